@@ -1,0 +1,37 @@
+#pragma once
+// What the core routines see of the window. TForm1 implements it on Qt; the
+// core tests use a recording fake. Every call has the window's semantics:
+// setting a caption or text to what it already shows does nothing, setting an
+// edit to another text runs that edit's change handler at once.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fm {
+
+enum class Beschriftung { Feld, Gs1, Gs2, debug };
+
+class FormPort {
+ public:
+  virtual ~FormPort() = default;
+
+  virtual void setCaption(Beschriftung label, std::string_view text) = 0;
+  virtual std::string caption(Beschriftung label) const = 0;
+
+  // Checked states of all check boxes of the window, in creation order.
+  virtual std::vector<bool> checkBoxStates() const = 0;
+
+  // Edits 0 (corner count) to 10 (M).
+  virtual std::string editText(int i) const = 0;
+  virtual void setEditText(int i, std::string_view text) = 0;
+  virtual void setEditsRed(bool red) = 0;
+
+  virtual void setDrawingVisible(bool visible) = 0;
+  virtual void Zeichnen() = 0;
+
+  // The user's locale.
+  virtual char decimalSeparator() const = 0;
+};
+
+}  // namespace fm

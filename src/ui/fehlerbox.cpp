@@ -1,0 +1,22 @@
+#include "ui/fehlerbox.h"
+
+#include <QMessageBox>
+
+#include "calc/fehler.h"
+
+namespace fm::ui {
+
+void Fehlerbox::show(QWidget* parent, const QString& message) {
+  if (open_) return;
+  const QString text = QString::fromStdString(FehlerboxText(message.toStdString()));
+  open_ = true;
+  if (handler_) {
+    handler_(text);
+  } else {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, parent);
+    box.exec();
+  }
+  open_ = false;
+}
+
+}  // namespace fm::ui

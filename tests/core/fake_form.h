@@ -1,0 +1,56 @@
+#pragma once
+// A window without Qt for the core tests: captions, edits and check boxes as
+// plain values, with the same change semantics as the real window.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/form_port.h"
+
+namespace fm::test {
+
+class FakeForm : public FormPort {
+ public:
+  FakeForm() : boxes(17, false) {}
+
+  void setCaption(Beschriftung label, std::string_view text) override {
+    captions[label] = std::string(text);
+    if (label == Beschriftung::Feld) statusHistory.emplace_back(text);
+  }
+  std::string caption(Beschriftung label) const override {
+    auto it = captions.find(label);
+    return it == captions.end() ? std::string() : it->second;
+  }
+  std::vector<bool> checkBoxStates() const override { return boxes; }
+  std::string editText(int i) const override { return edits.at(i); }
+  void setEditText(int i, std::string_view text) override {
+    if (edits.at(i) == text) return;
+    edits.at(i) = std::string(text);
+    ++editChanges;
+    if (onEditChanged) onEditChanged(i);
+  }
+  void setEditsRed(bool r) override {
+    red = r;
+    ++colourChanges;
+  }
+  void setDrawingVisible(bool v) override { drawingVisible = v; }
+  void Zeichnen() override { ++drawings; }
+  char decimalSeparator() const override { return separator; }
+
+  std::map<Beschriftung, std::string> captions;
+  std::vector<std::string> statusHistory;
+  std::vector<bool> boxes;  // creation order: a2check, a1check, hcheck, ...
+  std::array<std::string, 11> edits{};
+  std::function<void(int)> onEditChanged;
+  bool red = false;
+  bool drawingVisible = true;
+  int drawings = 0;
+  int editChanges = 0;
+  int colourChanges = 0;
+  char separator = ',';
+};
+
+}  // namespace fm::test
