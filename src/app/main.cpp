@@ -1,9 +1,14 @@
 #include <QApplication>
-#include <QWidget>
+#include <QScreen>
+
+#include "app/tform1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget w;
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("Fundamira"));
+  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                        : QSize(1024, 768);
+  TForm1 Form1(screen, QApplication::arguments().mid(1));
+  Form1.show();
   return app.exec();
 }

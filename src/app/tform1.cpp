@@ -1,0 +1,543 @@
+#include "app/tform1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QShowEvent>
+#include <cmath>
+
+#include "calc/ausrechnen.h"
+#include "calc/loeser.h"
+#include "calc/wertformat.h"
+#include "export/drucken.h"
+#include "input/wahl.h"
+#include "input/wert_holen.h"
+#include "ui/fehlerbox.h"
+
+using fm::Beschriftung;
+namespace ui = fm::ui;
+
+namespace {
+
+QFont arial(int px, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+QFont sansItalic(int px) {
+  QFont f(QStringLiteral("Microsoft Sans Serif"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(px);
+  f.setItalic(true);
+  return f;
+}
+
+void setTextColour(QWidget* w, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  w->setPalette(p);
+}
+
+const QColor kLime(0, 255, 0), kAqua(0, 255, 255), kRed(255, 0, 0), kFuchsia(255, 0, 255),
+    kBlue(0, 0, 255), kPurple(128, 0, 128), kGray(128, 128, 128);
+
+QString fromUtf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
+    : ui::Form(parent), args_(args) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Fundamira") + QString(15, u' ') +
+                 QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
+  setFont(arial(12));
+  resize(871, 678);
+  createControls();
+  bindEvents();
+  setTabOrder();
+  Edit0->setFocus();
+  FormCreate(screen);
+}
+
+void TForm1::createControls() {
+  auto label = [this](const char* name, const QString& caption, QRect geo) {
+    auto* l = create<ui::Label>(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setCaption(caption);
+    l->setGeometry(geo);
+    return l;
+  };
+  auto quantity = [&](const char* name, const QString& caption, QRect geo, QColor colour) {
+    auto* l = label(name, caption, geo);
+    l->setFont(arial(16, true));
+    setTextColour(l, colour);
+    return l;
+  };
+  auto edit = [this](const char* name, QRect geo) {
+    auto* e = create<ui::Edit>(name);
+    e->setGeometry(geo);
+    return e;
+  };
+  auto box = [this](const char* name, QPoint at, bool checked = false) {
+    auto* c = create<ui::CheckBox>(name);
+    c->setGeometry(QRect(at, QSize(20, 16)));
+    c->setChecked(checked);
+    return c;
+  };
+  auto bar = [this](const char* name, QRect geo, int max, int pos, int small, int large) {
+    auto* b = create<ui::ScrollBar>(name);
+    b->setGeometry(geo);
+    b->setRange(0, max);
+    b->setValue(pos);
+    b->setSteps(small, large);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  };
+
+  Eckzahl = quantity("Eckzahl", QStringLiteral("Ecken"), {584, 89, 48, 19}, kBlue);
+  Gs1 = quantity("Gs1", QStringLiteral("a&1"), {535, 133, 18, 19}, kLime);
+  Gs2 = quantity("Gs2", QStringLiteral("a&2"), {535, 175, 18, 19}, kAqua);
+  Hoehe = quantity("Hoehe", QStringLiteral("&h"), {535, 219, 10, 19}, kRed);
+  Shoehe = quantity("Shoehe", QStringLiteral("&hs"), {535, 261, 19, 19}, kFuchsia);
+  Skante = quantity("Skante", QStringLiteral("&s"), {535, 306, 9, 19}, kBlue);
+  Gfl1 = quantity("Gfl1", QStringLiteral("&Gr1"), {534, 347, 35, 22}, kBlue);
+  Gfl2 = quantity("Gfl2", QStringLiteral("G&r2"), {536, 396, 33, 21}, kBlue);
+  Vol = quantity("Vol", QStringLiteral("&V"), {535, 435, 11, 19}, kBlue);
+  Oberfl = quantity("Oberfl", QStringLiteral("&O"), {535, 479, 12, 19}, kBlue);
+  Mantel = quantity("Mantel", QStringLiteral("&M"), {533, 521, 13, 19}, kBlue);
+  Label12 = label("Label12", QStringLiteral("0°"), {0, 516, 12, 15});
+  Label13 = label("Label13", QStringLiteral("60°"), {168, 516, 19, 15});
+  Label14 = label("Label14", QStringLiteral("1:1"), {336, 516, 17, 15});
+  Label15 = label("Label15", QStringLiteral("Farbig einzeichnen"), {680, 88, 104, 15});
+  Feld = label("Feld", QStringLiteral("Feld"), {696, 188, 129, 53});
+  Feld->setWordWrap(true);
+  Feld->setFont(sansItalic(13));
+  setTextColour(Feld, kFuchsia);
+  Label1 = label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48});
+  Label1->setWordWrap(true);
+  Label1->setFont(arial(13));
+  setTextColour(Label1, kGray);
+
+  Zeichnung = create<ui::PaintBox>("Zeichnung");
+  Zeichnung->setGeometry(8, 8, 481, 497);
+  Zeichnung->setColor(palette().color(QPalette::Window));
+
+  debug = label("debug", QStringLiteral("DEBUG"), {695, 244, 154, 45});
+  debug->setWordWrap(true);
+  debug->setFont(sansItalic(12));
+  setTextColour(debug, kPurple);
+  debug->hide();
+
+  Edit1 = edit("Edit1", {578, 133, 98, 22});
+  Edit3 = edit("Edit3", {578, 219, 98, 22});
+  Edit4 = edit("Edit4", {578, 261, 98, 23});
+  Edit5 = edit("Edit5", {578, 305, 98, 23});
+  Edit6 = edit("Edit6", {578, 348, 98, 22});
+  Edit7 = edit("Edit7", {578, 390, 98, 22});
+  Edit8 = edit("Edit8", {578, 434, 98, 22});
+  Edit9 = edit("Edit9", {578, 476, 98, 23});
+  Edit10 = edit("Edit10", {578, 520, 98, 23});
+  Edit0 = edit("Edit0", {640, 88, 36, 22});
+  Edit0->setFont(arial(15, true));
+  a2check = box("a2check", {677, 180});
+
+  BitBtn1 = create<ui::CloseButton>("BitBtn1");
+  BitBtn1->setText(QStringLiteral("S&chließen"));
+  BitBtn1->setGeometry(688, 440, 98, 85);
+
+  Drehknopf1 = bar("Drehknopf1", {24, 520, 137, 12}, 360, 0, 10, 2);
+  Drehknopf2 = bar("Drehknopf2", {192, 520, 137, 12}, 100, 60, 1, 90);
+  Drehknopf3 = bar("Drehknopf3", {360, 520, 137, 12}, 100, 10, 1, 1);
+
+  Berechnung = create<ui::Button>("Berechnung");
+  Berechnung->setText(QStringLiteral("&Berechnung"));
+  Berechnung->setGeometry(688, 392, 98, 33);
+  Berechnung->setFont(arial(11));
+  setDefaultButton(Berechnung);
+
+  a1check = box("a1check", {677, 136});
+  hcheck = box("hcheck", {677, 222});
+  hscheck = box("hscheck", {677, 264});
+  scheck = box("scheck", {677, 308});
+  Edit2 = edit("Edit2", {578, 175, 98, 23});
+
+  Blink = create<ui::CheckBox>("Blink");
+  Blink->setText(QStringLiteral("Blinken"));
+  Blink->setGeometry(678, 106, 97, 17);
+
+  CheckBox1 = box("CheckBox1", {509, 136}, true);
+  CheckBox2 = box("CheckBox2", {509, 176}, true);
+  CheckBox3 = box("CheckBox3", {509, 220}, true);
+  CheckBox4 = box("CheckBox4", {509, 260});
+  CheckBox5 = box("CheckBox5", {509, 304});
+  CheckBox6 = box("CheckBox6", {509, 348});
+  CheckBox7 = box("CheckBox7", {509, 400});
+  CheckBox8 = box("CheckBox8", {509, 436});
+  CheckBox9 = box("CheckBox9", {509, 476});
+  CheckBox10 = box("CheckBox10", {509, 520});
+  CheckBox11 = create<ui::CheckBox>("CheckBox11");
+  CheckBox11->setText(QStringLiteral("Teildreieckspyramide"));
+  CheckBox11->setGeometry(509, 24, 212, 16);
+  CheckBox11->setFont(arial(13));
+
+  BitBtn2 = create<ui::Button>("BitBtn2");
+  BitBtn2->setText(QStringLiteral("Körper in Zwischenablage &kopieren  "));
+  BitBtn2->setGeometry(504, 48, 281, 33);
+  BitBtn2->setFont(arial(11));
+
+  Memo1 = create<ui::Memo>("Memo1");
+  Memo1->setGeometry(680, 328, 121, 65);
+  Memo1->setFont(arial(11));
+  Memo1->setPlainText(
+      QStringLiteral("^\n|   Hier die Strecken \nwählen, die farbig an-\ngezeigt werden sollen!"));
+  {
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    p.setColor(QPalette::Text, kGray);
+    Memo1->setPalette(p);
+  }
+
+  Uhr = create<QTimer>("Uhr");
+  Uhr->setInterval(1000);
+
+  const std::pair<ui::Label*, QWidget*> buddies[] = {
+      {Gs1, Edit1}, {Gs2, Edit2}, {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
+      {Gfl1, Edit6}, {Gfl2, Edit7}, {Vol, Edit8},  {Oberfl, Edit9}, {Mantel, Edit10}};
+  for (auto [l, e] : buddies) l->setFocusTarget(e);
+}
+
+void TForm1::setTabOrder() {
+  QWidget* order[] = {Edit0,     Edit1,     Edit2,     Edit3,      Edit4,      Edit5,
+                      Edit6,     Edit7,     Edit8,     Edit9,      Edit10,     a2check,
+                      BitBtn1,   Drehknopf1, Drehknopf2, Drehknopf3, Berechnung, a1check,
+                      hcheck,    hscheck,   scheck,    Blink,      CheckBox1,  CheckBox2,
+                      CheckBox3, CheckBox4, CheckBox5, CheckBox6,  CheckBox7,  CheckBox8,
+                      CheckBox9, CheckBox10, CheckBox11, BitBtn2,  Memo1};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::bindEvents() {
+  for (ui::Label* l : {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel})
+    connect(l, &ui::Label::clicked, this, [this, l] { Wahl(l); });
+  connect(Feld, &ui::Label::clicked, this, [this] { a1hsho(Feld); });
+  connect(debug, &ui::Label::clicked, this, [this] { a1hsho(debug); });
+  // A changed caption of a visible label is a redraw of the window.
+  for (ui::Label* l : {Feld, Gs1, Gs2, Label12, Label13, Label14})
+    connect(l, &ui::Label::captionChanged, this, [this, l] {
+      if (l->isVisibleTo(this)) requestRedraw();
+    });
+
+  for (int i = 1; i <= 10; ++i) {
+    ui::Edit* e = edit(i);
+    connect(e, &ui::Edit::changed, this, [this, e] { Wahl(e); });
+  }
+  connect(Edit0, &ui::Edit::changed, this, [this] { Veraenderung(Edit0); });
+  connect(Edit1, &ui::Edit::left, this, [this] { Wert_holen(Edit1); });
+
+  for (ui::CheckBox* c : {a2check, a1check, hcheck, hscheck, scheck, CheckBox2, CheckBox3,
+                          CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
+                          CheckBox10, CheckBox11})
+    connect(c, &QCheckBox::clicked, this, [this, c] { Zeichnen(c); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Wahl(CheckBox1); });
+  connect(Blink, &QCheckBox::clicked, this, [this] { BlinkClick(Blink); });
+  connect(Blink, &ui::CheckBox::left, this, [this] { BlinkClick(Blink); });
+
+  connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
+  connect(Drehknopf1, &ui::ScrollBar::changed, this, [this] { turn1(Drehknopf1); });
+  connect(Drehknopf2, &ui::ScrollBar::changed, this, [this] { Zeichnen(Drehknopf2); });
+  connect(Drehknopf2, &ui::ScrollBar::scrolled, this, [this] { turn2(Drehknopf2); });
+  connect(Drehknopf3, &ui::ScrollBar::scrolled, this, [this] { vergr(Drehknopf3); });
+  connect(Berechnung, &QPushButton::clicked, this, [this] { Wert_holen(Berechnung); });
+  connect(Berechnung, &ui::Button::focusEntered, this, [this] { Wert_holen(Berechnung); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
+  connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
+}
+
+// Outer size from the screen; every edge and font scaled by the screen
+// height over the designed 640 pixels.
+void TForm1::FormCreate(QSize screen) {
+  resize(screen.width() + 4, screen.height() - 4);
+  // Placed where all of it can be seen, not at its designed position.
+  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().topLeft());
+  const int m = screen.height();
+  if (m == 640 || m <= 0) return;
+  auto scale = [m](int v) { return static_cast<int>(std::lround(v * static_cast<double>(m) / 640.0)); };
+  for (QObject* c : components()) {
+    auto* w = qobject_cast<QWidget*>(c);
+    if (!w) continue;
+    const QRect g = w->geometry();
+    const int l = scale(g.x()), t = scale(g.y());
+    w->setGeometry(l, t, scale(g.x() + g.width()) - l, scale(g.y() + g.height()) - t);
+    if (w->testAttribute(Qt::WA_SetFont)) {
+      QFont f = w->font();
+      f.setPixelSize(scale(f.pixelSize()));
+      w->setFont(f);
+    }
+  }
+  QFont f = font();
+  f.setPixelSize(scale(f.pixelSize()));
+  setFont(f);
+}
+
+void TForm1::Initialisierung() {
+  k_.Werte[0] = 4;
+  k_.EckenGezeichnet = k_.Ecken;
+  const double start[] = {8, 0, 4, 4, 4, 100, 100, 64, 300, 400};
+  for (int i = 1; i <= 10; ++i) k_.Werte[i] = start[i - 1];
+  k_.Drehwinkel = 70.0;
+  k_.Kippwinkel = 70;
+  k_.Zoom = 1.0;
+  k_.Punkte.clear();
+  k_.Punkte.reserve(10000);
+  k_.Hintergrund = Zeichnung->color().rgb() & 0xFFFFFFu;
+  k_.FarbeGrau = fm::kGrau;
+  if (!args_.isEmpty() && !args_[0].isEmpty()) {
+    const QString second = args_.size() > 1 ? args_[1] : QString();
+    BitBtn2->setText(QStringLiteral("in ") + args_[0] + u' ' + second +
+                     QStringLiteral("&einbinden und beenden"));
+    closeAfterCopy_ = true;
+  }
+  QGuiApplication::clipboard()->clear();
+  guarded([this] {
+    pass(1, [this] {
+      fm::Ausrechnen(k_, *this);
+      Zeichnen();
+    });
+  });
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  ui::Form::showEvent(e);
+  if (initialised_ || e->spontaneous()) return;
+  initialised_ = true;
+  Initialisierung();
+  requestRedraw();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  ui::Form::resizeEvent(e);
+  if (initialised_) requestRedraw();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  ui::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) {
+    const auto* s = static_cast<QWindowStateChangeEvent*>(e);
+    if ((s->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+      requestRedraw();
+  }
+}
+
+template <class F>
+void TForm1::guarded(F&& f) {
+  ++handlerDepth_;
+  try {
+    f();
+  } catch (const std::exception& e) {
+    if (--handlerDepth_ > 0) throw;
+    ui::Fehlerbox::show(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  --handlerDepth_;
+}
+
+template <class F>
+void TForm1::pass(int chain, F&& f) {
+  if (inPass_) {
+    f();
+    return;
+  }
+  const QStringList before = redrawState();
+  inPass_ = true;
+  requestedInPass_ = false;
+  ++passes_;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{inPass_};
+  f();
+  inPass_ = false;
+  // A pass that changed what the window shows asks for one more, but a chain
+  // never runs beyond three passes.
+  if (requestedInPass_ && redrawState() != before && chain < 3 && !redrawPending_) {
+    redrawPending_ = true;
+    pendingChain_ = chain + 1;
+    QMetaObject::invokeMethod(this, &TForm1::redraw, Qt::QueuedConnection);
+  }
+}
+
+QStringList TForm1::redrawState() const {
+  return {Feld->caption(), Gs1->caption(), Gs2->caption(), Label12->caption(),
+          Label13->caption(), Label14->caption(), Zeichnung->isHidden() ? u"h"_qs : u"v"_qs};
+}
+
+void TForm1::requestRedraw() {
+  if (quietSelection_) return;
+  if (inPass_) {
+    requestedInPass_ = true;
+    return;
+  }
+  if (!initialised_ || ui::Fehlerbox::isOpen()) return;
+  pendingChain_ = 1;
+  if (redrawPending_) return;
+  redrawPending_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::redraw, Qt::QueuedConnection);
+}
+
+void TForm1::redraw() {
+  redrawPending_ = false;
+  if (ui::Fehlerbox::isOpen() || !isVisible()) return;
+  const int chain = pendingChain_;
+  guarded([this, chain] { pass(chain, [this] { fm::Wert_holen(k_, *this); }); });
+}
+
+void TForm1::Veraenderung(QObject*) {
+  // Typing only evaluates the selection; it never starts a pass.
+  const bool quiet = !inPass_;
+  quietSelection_ = quiet || quietSelection_;
+  guarded([this] { fm::Veraenderung(k_, *this); });
+  if (quiet) quietSelection_ = false;
+}
+
+void TForm1::Wahl(QObject* sender) {
+  const bool quiet = !inPass_ && qobject_cast<ui::Edit*>(sender);
+  quietSelection_ = quiet || quietSelection_;
+  guarded([this] { fm::Wahl(k_, *this); });
+  if (quiet) quietSelection_ = false;
+}
+
+void TForm1::Wert_holen(QObject*) {
+  guarded([this] { pass(1, [this] { fm::Wert_holen(k_, *this); }); });
+}
+
+void TForm1::Ausrechnen(QObject*) {
+  guarded([this] { pass(1, [this] { fm::Ausrechnen(k_, *this); }); });
+}
+
+void TForm1::Zeichnen(QObject*) {
+  guarded([this] { Zeichnen(); });
+}
+
+void TForm1::Zeichnen() {
+  fm::Zeichnen(k_, *Zeichnung, schalter());
+  ++drawings_;
+}
+
+fm::TZeichenschalter TForm1::schalter() const {
+  fm::TZeichenschalter z;
+  z.massstab = Drehknopf3->value();
+  z.a1 = a1check->isChecked();
+  z.a2 = a2check->isChecked();
+  z.h = hcheck->isChecked();
+  z.hs = hscheck->isChecked();
+  z.s = scheck->isChecked();
+  z.blinken = Blink->isChecked();
+  z.teilpyramide = CheckBox11->isChecked();
+  return z;
+}
+
+void TForm1::turn1(QObject*) {
+  guarded([this] {
+    Label12->setCaption(QString::number(Drehknopf1->value()) + u'°');
+    k_.Drehwinkel = Drehknopf1->value();
+    Zeichnen();
+  });
+}
+
+void TForm1::turn2(QObject*) {
+  guarded([this] {
+    Label13->setCaption(QString::number(Drehknopf2->value()) + u'°');
+    k_.Kippwinkel = Drehknopf2->value();
+    Zeichnen();
+  });
+}
+
+void TForm1::vergr(QObject*) {
+  guarded([this] {
+    Zeichnen();
+    Label14->setCaption(fromUtf8(fm::Massstabtext(Drehknopf3->value(), decimalSeparator())));
+  });
+}
+
+void TForm1::BlinkClick(QObject*) {
+  guarded([this] {
+    if (!Blink->isChecked())
+      Uhr->stop();
+    else if (!Uhr->isActive())
+      Uhr->start();
+    Zeichnen();
+  });
+}
+
+void TForm1::Blinkanzeige(QObject*) {
+  guarded([this] {
+    fm::Blinkstrecken(k_, *Zeichnung, schalter());
+    k_.BlinkPhase = !k_.BlinkPhase;
+  });
+}
+
+void TForm1::Drucken(QObject*) {
+  guarded([this] {
+    fm::Drucken(this, Zeichnung);
+    // The caption given by a calling program promises to end after the copy.
+    if (closeAfterCopy_) close();
+  });
+}
+
+void TForm1::a1hsho(QObject*) {
+  guarded([this] { fm::a1hsho(k_, *this); });
+}
+
+ui::Edit* TForm1::edit(int i) const {
+  ui::Edit* const edits[] = {Edit0, Edit1, Edit2, Edit3, Edit4, Edit5,
+                             Edit6, Edit7, Edit8, Edit9, Edit10};
+  return edits[i];
+}
+
+ui::Label* TForm1::label(Beschriftung b) const {
+  switch (b) {
+    case Beschriftung::Feld: return Feld;
+    case Beschriftung::Gs1: return Gs1;
+    case Beschriftung::Gs2: return Gs2;
+    case Beschriftung::debug: return debug;
+  }
+  return Feld;
+}
+
+void TForm1::setCaption(Beschriftung b, std::string_view text) { label(b)->setCaption(fromUtf8(text)); }
+
+std::string TForm1::caption(Beschriftung b) const { return label(b)->caption().toStdString(); }
+
+std::vector<bool> TForm1::checkBoxStates() const {
+  std::vector<bool> states;
+  for (QObject* c : components())
+    if (auto* box = qobject_cast<QCheckBox*>(c)) states.push_back(box->isChecked());
+  return states;
+}
+
+std::string TForm1::editText(int i) const { return edit(i)->text().toStdString(); }
+
+void TForm1::setEditText(int i, std::string_view text) { edit(i)->setTextIfChanged(fromUtf8(text)); }
+
+void TForm1::setEditsRed(bool red) {
+  for (QObject* c : components())
+    if (auto* e = qobject_cast<ui::Edit*>(c)) e->setTextColor(red ? kRed : QColor(Qt::black));
+}
+
+void TForm1::setDrawingVisible(bool visible) {
+  if (Zeichnung->isHidden() != visible) return;
+  Zeichnung->setVisible(visible);
+  requestRedraw();
+}
+
+char TForm1::decimalSeparator() const {
+  return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}

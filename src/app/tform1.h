@@ -1,0 +1,109 @@
+#pragma once
+// The one window: its 55 components, their event bindings, the sizing to the
+// screen, start-up, and the body state it owns.
+
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
+
+#include "calc/form_port.h"
+#include "calc/koerper.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "view/zeichnen.h"
+
+class TForm1 : public fm::ui::Form, public fm::FormPort {
+  Q_OBJECT
+ public:
+  // screen: the screen's size in pixels; args: the command-line arguments
+  // after the program name.
+  TForm1(QSize screen, const QStringList& args, QWidget* parent = nullptr);
+
+  fm::TKoerper& koerper() { return k_; }
+  const fm::TKoerper& koerper() const { return k_; }
+  // Calculation passes and drawings so far; tests and benchmarks read them.
+  int passes() const { return passes_; }
+  int drawings() const { return drawings_; }
+  bool redrawPending() const { return redrawPending_; }
+
+  // Event handlers and routines, under their names.
+  void FormCreate(QSize screen);
+  void Initialisierung();
+  void Veraenderung(QObject* sender);
+  void Wahl(QObject* sender);
+  void Wert_holen(QObject* sender);
+  void Ausrechnen(QObject* sender);
+  void Zeichnen(QObject* sender);
+  void turn1(QObject* sender);
+  void turn2(QObject* sender);
+  void vergr(QObject* sender);
+  void BlinkClick(QObject* sender);
+  void Blinkanzeige(QObject* sender);
+  void Drucken(QObject* sender);
+  void a1hsho(QObject* sender);
+
+  // What the core sees of the window.
+  void setCaption(fm::Beschriftung label, std::string_view text) override;
+  std::string caption(fm::Beschriftung label) const override;
+  std::vector<bool> checkBoxStates() const override;
+  std::string editText(int i) const override;
+  void setEditText(int i, std::string_view text) override;
+  void setEditsRed(bool red) override;
+  void setDrawingVisible(bool visible) override;
+  void Zeichnen() override;
+  char decimalSeparator() const override;
+
+  fm::ui::Label *Eckzahl, *Gs1, *Gs2, *Hoehe, *Shoehe, *Skante, *Gfl1, *Gfl2, *Vol, *Oberfl,
+      *Mantel, *Label12, *Label13, *Label14, *Label15, *Feld, *Label1;
+  fm::ui::PaintBox* Zeichnung;
+  fm::ui::Label* debug;
+  fm::ui::Edit *Edit1, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit0;
+  fm::ui::CheckBox* a2check;
+  fm::ui::CloseButton* BitBtn1;
+  fm::ui::ScrollBar *Drehknopf1, *Drehknopf2, *Drehknopf3;
+  fm::ui::Button* Berechnung;
+  fm::ui::CheckBox *a1check, *hcheck, *hscheck, *scheck;
+  fm::ui::Edit* Edit2;
+  fm::ui::CheckBox *Blink, *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6,
+      *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox11;
+  fm::ui::Button* BitBtn2;
+  fm::ui::Memo* Memo1;
+  QTimer* Uhr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void createControls();
+  void bindEvents();
+  void setTabOrder();
+  fm::ui::Edit* edit(int i) const;
+  fm::ui::Label* label(fm::Beschriftung b) const;
+  fm::TZeichenschalter schalter() const;
+
+  // Runs a handler; an error ends it and shows the error box. Nested calls
+  // let the error travel on to the outermost handler.
+  template <class F>
+  void guarded(F&& f);
+  // A calculation pass with the redraw book-keeping around it.
+  template <class F>
+  void pass(int chain, F&& f);
+  void requestRedraw();
+  void redraw();
+  QStringList redrawState() const;
+
+  fm::TKoerper k_;
+  QStringList args_;
+  bool closeAfterCopy_ = false;
+  bool initialised_ = false;
+  int handlerDepth_ = 0;
+  bool inPass_ = false;
+  bool requestedInPass_ = false;
+  bool quietSelection_ = false;
+  bool redrawPending_ = false;
+  int pendingChain_ = 1;
+  int passes_ = 0;
+  int drawings_ = 0;
+};

@@ -1,0 +1,76 @@
+#include "calc/ausrechnen.h"
+
+#include "calc/loeser.h"
+#include "calc/wertformat.h"
+#include "input/umwandlung.h"
+#include "input/wahl.h"
+
+namespace fm {
+
+namespace {
+void VOM(TKoerper&, FormPort& f) { f.setCaption(Beschriftung::Feld, "VOM(sender)"); }
+}  // namespace
+
+// Flag indices: 10 a1, 9 a2, 8 h, 7 hs, 6 s, 5 Gr1, 4 Gr2, 3 V, 2 O, 1 M.
+const std::array<TVerteilung, 14> Verteilungstabelle = {{
+    {{10, 9, 8}, a1a2h, "a1a2h"},
+    {{10, 9, 7}, a1a2hs, "a1a2hs"},
+    {{10, 9, 6}, a1a2s, "a1a2s"},
+    {{10, 8, 3}, a1hV, "a1hV"},
+    {{9, 8, 3}, a2hoV, "a2hoV"},
+    {{5, 4, 2}, OGr1Gr2, "OGr1Gr2"},
+    {{4, 2, 1}, Gr2OM, "Gr2OM"},
+    {{10, 8, 7}, a1hsho, "a1hsho"},
+    {{9, 8, 7}, a2hsho, "a2hsho"},
+    {{5, 2, 1}, Gr1OM, "Gr1OM"},
+    {{3, 2, 1}, VOM, "VOM"},
+    {{10, 9, 3}, a1a2V, "a1a2V"},
+    {{10, 9, 2}, a1a2O, "a1a2O"},
+    {{10, 9, 1}, a1a2M, "a1a2M"},
+}};
+
+void Ausrechnen(TKoerper& k, FormPort& f) {
+  if (k.Berechnet) f.setEditsRed(false);
+  k.Ecken = EckenAusWert(k.Werte[0]);
+  for (int i = 1; i <= 10; ++i) k.Groesse(i) = k.Werte[i];
+  k.Berechnet = true;
+  Wahl(k, f);
+
+  if (k.AuswahlAnzahl > 3) {
+    f.setCaption(Beschriftung::Feld, "Auswahl auf drei feste Größen beschränken");
+    return;
+  }
+
+  bool behandelt = false;
+  if (k.Ecken != 1) {
+    for (const TVerteilung& zeile : Verteilungstabelle) {
+      if (k.Auswahl[zeile.Flags[0]] && k.Auswahl[zeile.Flags[1]] && k.Auswahl[zeile.Flags[2]]) {
+        zeile.Aktion(k, f);
+        behandelt = true;
+      }
+    }
+  }
+  if (!behandelt) f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
+
+  for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
+  const char sep = f.decimalSeparator();
+  for (int i = 1; i <= 10; ++i) {
+    k.Werttexte[i] = Wertformat(k.Werte[i], sep);
+    k.Ergebnistexte[i] = k.Werttexte[i].substr(0, 20);
+    // May run the edit's change handler, which evaluates the selection again.
+    f.setEditText(i, k.Ergebnistexte[i]);
+  }
+  k.Werttexte[0] = Eckenformat(k.Werte[0]);
+  k.Ergebnistexte[0] = k.Werttexte[0].substr(0, 20);
+  f.setEditText(0, k.Ergebnistexte[0]);
+
+  f.setDrawingVisible(true);
+  if (k.Berechnet) {
+    f.Zeichnen();
+  } else {
+    f.setDrawingVisible(false);
+    f.setEditsRed(true);
+  }
+}
+
+}  // namespace fm

@@ -1,0 +1,15 @@
+#pragma once
+#include "calc/form_port.h"
+#include "calc/koerper.h"
+
+namespace fm {
+
+// Switches between polygon and cone mode, counts the given quantities as the
+// flags stand (from the evaluation before) and rebuilds the flag row.
+void Veraenderung(TKoerper& k, FormPort& f);
+
+// Evaluates the selection: Veraenderung first, then the flags afresh from
+// the window's check boxes in creation order.
+void Wahl(TKoerper& k, FormPort& f);
+
+}  // namespace fm

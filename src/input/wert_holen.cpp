@@ -1,0 +1,22 @@
+#include "input/wert_holen.h"
+
+#include "calc/ausrechnen.h"
+#include "input/umwandlung.h"
+#include "input/wahl.h"
+
+namespace fm {
+
+void Wert_holen(TKoerper& k, FormPort& f) {
+  Wahl(k, f);
+  const char sep = f.decimalSeparator();
+  k.Werte[0] = TextZuZahl(f.editText(0), sep);
+  k.Ecken = EckenAusWert(k.Werte[0]);
+  for (int i = 1; i <= 10; ++i) {
+    const double w = TextZuZahl(f.editText(i), sep);
+    k.Werte[i] = w;
+    k.Groesse(i) = w;
+  }
+  Ausrechnen(k, f);
+}
+
+}  // namespace fm

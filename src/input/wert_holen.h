@@ -1,0 +1,12 @@
+#pragma once
+#include "calc/form_port.h"
+#include "calc/koerper.h"
+
+namespace fm {
+
+// Reads the eleven edits into the body state and runs one calculation pass.
+// A text that is no number stops the reading at that edit (the edits before
+// it are taken over) and nothing is calculated.
+void Wert_holen(TKoerper& k, FormPort& f);
+
+}  // namespace fm

@@ -1,0 +1,246 @@
+#include "ui/controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace fm::ui {
+
+QChar acceleratorOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return caption[i + 1].toLower();
+  }
+  return QChar();
+}
+
+namespace {
+// Shown form of a caption: the accelerator letter underlined, "&&" as "&".
+QString displayed(const QString& caption) {
+  QString out;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    const QChar c = caption[i];
+    if (c == u'&' && i + 1 < caption.size()) {
+      const QChar next = caption[++i];
+      if (next == u'&')
+        out += QStringLiteral("&amp;");
+      else
+        out += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
+    } else {
+      out += QString(c).toHtmlEscaped();
+    }
+  }
+  return out;
+}
+}  // namespace
+
+bool isMoveWithinWindow(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::RichText); }
+
+void Label::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  setText(displayed(caption));
+  emit captionChanged();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pressed_ = true;
+  QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(e);
+  if (click) emit clicked();
+}
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &Edit::changed);
+}
+
+void Edit::setTextIfChanged(const QString& t) {
+  if (t != text()) setText(t);
+}
+
+void Edit::setTextColor(const QColor& c) {
+  QPalette p = palette();
+  if (p.color(QPalette::Text) == c) return;
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+}
+
+QColor Edit::textColor() const { return palette().color(QPalette::Text); }
+
+void Edit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (isMoveWithinWindow(e->reason())) emit left();
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+void CheckBox::focusOutEvent(QFocusEvent* e) {
+  QCheckBox::focusOutEvent(e);
+  if (isMoveWithinWindow(e->reason())) emit left();
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent) { setAutoDefault(true); }
+
+void Button::focusInEvent(QFocusEvent* e) {
+  QPushButton::focusInEvent(e);
+  if (isMoveWithinWindow(e->reason())) emit focusEntered();
+}
+
+CloseButton::CloseButton(QWidget* parent) : QToolButton(parent) {
+  setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CloseButton::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QToolButton::keyPressEvent(e);
+}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  // Qt's page step also sizes the thumb; the large step is applied here so
+  // the thumb keeps its small size whatever the step.
+  QScrollBar::setPageStep(1);
+  connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::onAction);
+  connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::changed);
+  connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::endScroll);
+}
+
+void ScrollBar::setSteps(int small, int large) {
+  setSingleStep(small);
+  large_ = large;
+}
+
+void ScrollBar::onAction(int action) {
+  // The position is not stored yet: value() is still the old one.
+  emit scrolled();
+  if (action == SliderPageStepAdd || action == SliderPageStepSub) {
+    const int step = action == SliderPageStepAdd ? large_ : -large_;
+    setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
+  }
+  if (action != SliderMove && !endPending_) {
+    // Steps by arrow, track, key or wheel end once the step is stored.
+    endPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      endPending_ = false;
+      if (!isSliderDown()) endScroll();
+    });
+  }
+}
+
+void ScrollBar::endScroll() { emit scrolled(); }
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void PaintBox::setColor(const QColor& c) {
+  color_ = c;
+  image_.fill(c);
+  update();
+}
+
+void PaintBox::setPenColor(TFarbe c) {
+  pen_ = QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u);
+}
+
+void PaintBox::moveTo(int x, int y) { pos_ = QPoint(x, y); }
+
+namespace {
+// Qt's line rasteriser works in fixed point; keep far-away ends in range by
+// clipping to a generous box around the image first.
+bool clipLine(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
+  double t0 = 0, t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - lo, hi - x0, y0 - lo, hi - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+  x1 = x0 + t1 * dx;
+  y1 = y0 + t1 * dy;
+  x0 = ax;
+  y0 = ay;
+  return true;
+}
+}  // namespace
+
+void PaintBox::lineTo(int x, int y) {
+  const QPoint from = pos_;
+  pos_ = QPoint(x, y);
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(pen_, 0));
+  constexpr int kFar = 1 << 20;
+  auto far = [](QPoint q) { return std::abs(q.x()) > kFar || std::abs(q.y()) > kFar; };
+  if (far(from) || far(pos_)) {
+    double x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
+    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(image_.width(), image_.height())))
+      return;
+    p.drawLine(QPointF(std::round(x0), std::round(y0)), QPointF(std::round(x1), std::round(y1)));
+  } else {
+    p.drawLine(from, pos_);
+  }
+  update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* e) {
+  QImage next(size(), QImage::Format_RGB32);
+  next.fill(color_);
+  QPainter p(&next);
+  p.drawImage(0, 0, image_);
+  p.end();
+  image_ = next;
+  QWidget::resizeEvent(e);
+}
+
+void PaintBox::hideEvent(QHideEvent* e) {
+  // Minimising the window is no hiding of the drawing.
+  if (!e->spontaneous()) image_.fill(color_);
+  QWidget::hideEvent(e);
+}
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setReadOnly(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace fm::ui

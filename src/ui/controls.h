@@ -1,0 +1,159 @@
+#pragma once
+// Our thin layer of controls on Qt Widgets: each gives the events the program
+// relies on, and nothing more.
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include "view/canvas.h"
+
+namespace fm::ui {
+
+// "&x" marks the accelerator letter; returns it lower-cased, or 0.
+QChar acceleratorOf(const QString& caption);
+
+// A label that can be clicked. Its caption keeps the "&" mark; the letter is
+// shown underlined and the window routes Alt+letter to the label's buddy.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent);
+  const QString& caption() const { return caption_; }
+  // Same caption: nothing happens. Another one: shown, and captionChanged.
+  void setCaption(const QString& caption);
+  void setFocusTarget(QWidget* w) { target_ = w; }
+  QWidget* focusTarget() const { return target_; }
+
+ signals:
+  void clicked();
+  void captionChanged();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QString caption_;
+  QWidget* target_ = nullptr;
+  bool pressed_ = false;
+};
+
+// Focus changes that are moves between the window's own controls, not the
+// window losing or regaining activation (an error box opening, for one).
+bool isMoveWithinWindow(Qt::FocusReason reason);
+
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit Edit(QWidget* parent);
+  // Another text fires changed (also when the program sets it); the same
+  // text does nothing and keeps the cursor and selection.
+  void setTextIfChanged(const QString& text);
+  void setTextColor(const QColor& c);
+  QColor textColor() const;
+
+ signals:
+  void changed();
+  void left();
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent);
+ signals:
+  void left();
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+class Button : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit Button(QWidget* parent);
+ signals:
+  void focusEntered();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+// A button with the close symbol above its caption.
+class CloseButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit CloseButton(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Horizontal scroll bar with separate large and small steps and three
+// notifications: scrolled() before a step stores the position, changed()
+// after it, and scrolled() once more when the scroll ends, with the final
+// position stored.
+class ScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  explicit ScrollBar(QWidget* parent);
+  void setSteps(int small, int large);
+  int largeStep() const { return large_; }
+
+ signals:
+  void scrolled();
+  void changed();
+
+ private:
+  void onAction(int action);
+  void endScroll();
+  int large_ = 1;
+  bool endPending_ = false;
+};
+
+// The drawing area: its picture lives in an image that keeps its pixels
+// between events, drawn with 1-pixel lines and no antialiasing. Hiding it
+// wipes the picture, as the window's background shows there meanwhile.
+class PaintBox : public QWidget, public fm::Canvas {
+  Q_OBJECT
+ public:
+  explicit PaintBox(QWidget* parent);
+  void setColor(const QColor& c);
+  QColor color() const { return color_; }
+  const QImage& image() const { return image_; }
+
+  int width() const override { return QWidget::width(); }
+  int height() const override { return QWidget::height(); }
+  void setPenColor(TFarbe c) override;
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  QImage image_;
+  QColor color_;
+  QColor pen_ = Qt::black;
+  QPoint pos_;
+};
+
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit Memo(QWidget* parent);
+};
+
+}  // namespace fm::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The window base of our layer: it knows its components in creation order,
+// routes Alt+letter to the first label in that order that claims the letter,
+// and lets Enter in an edit, a check box or a scroll bar click the default
+// button (Qt does that only inside dialogs).
+
+#include <QWidget>
+#include <vector>
+
+namespace fm::ui {
+
+class Label;
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+
+  // Every component, in creation order (controls and the timer).
+  const std::vector<QObject*>& components() const { return components_; }
+  void setDefaultButton(QAbstractButton* b) { default_ = b; }
+  QAbstractButton* defaultButton() const { return default_; }
+
+ protected:
+  template <class T, class... A>
+  T* create(const char* name, A&&... args) {
+    T* c = new T(std::forward<A>(args)..., this);
+    c->setObjectName(QString::fromLatin1(name));
+    components_.push_back(c);
+    adopt(c);
+    return c;
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void adopt(QObject* c);
+  void addAccelerator(QChar letter);
+  void activateAccelerator(QChar letter);
+
+  std::vector<QObject*> components_;
+  QAbstractButton* default_ = nullptr;
+  QString letters_;
+};
+
+}  // namespace fm::ui
