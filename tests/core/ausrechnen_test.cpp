@@ -1,0 +1,232 @@
+#include "calc/ausrechnen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/fehler.h"
+#include "core/fenster.h"
+#include "input/wert_holen.h"
+
+namespace fm::test {
+namespace {
+
+// The square frustum 10 / 6 / 3: every quantity given, every solver finds it.
+void quadratischerStumpf(Fenster& w, double n = 4) {
+  const double hs = std::sqrt(13.0);
+  w.werte(n, {10, 6, 3, hs, std::sqrt(17.0), 100, 36, 196, 136 + 32 * hs, 32 * hs});
+}
+
+struct Zeile {
+  const char* name;
+  const char* status;
+};
+
+// Polygon mode, one row at a time, in table order.
+const Zeile kStatus[] = {
+    {"a1a2h", "a1,a2 und h gegeben"},
+    {"a1a2hs", "Kanten und Seitenhöhe gegeben"},
+    {"a1a2s", "Kanten und Seitenkante gegeben"},
+    {"a1hV", "a2 aus a1,h und V"},
+    {"a2hoV", "a1 berechnen"},
+    {"OGr1Gr2", "Zuerst M, dann Rest"},
+    {"Gr2OM", "Zuerst G1, dann Rest"},
+    {"a1hsho", "...a2 aus h und hs"},
+    {"a2hsho", "...a1 aus a2,h und hs"},
+    {"Gr1OM", "Zuerst G2, dann Rest"},
+    {"VOM", "VOM(sender)"},
+    {"a1a2V", "a1,a2 und V"},
+    {"a1a2O", "a1,a2 und O"},
+    {"a1a2M", "a1,a2 und M"},
+};
+
+TEST(Ausrechnen, EveryRowOfTheTableRunsItsSolver) {
+  ASSERT_EQ(std::size(kStatus), Verteilungstabelle.size());
+  for (std::size_t r = 0; r < Verteilungstabelle.size(); ++r) {
+    const TVerteilung& zeile = Verteilungstabelle[r];
+    SCOPED_TRACE(zeile.Name);
+    EXPECT_STREQ(zeile.Name, kStatus[r].name);
+    Fenster w;
+    quadratischerStumpf(w);
+    w.f.boxes.assign(17, false);
+    for (int flag : zeile.Flags) w.f.boxes[16 - flag] = true;
+    Ausrechnen(w.k, w.f);
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), kStatus[r].status) << w.k;
+    EXPECT_EQ(w.f.drawings, 1);
+    EXPECT_TRUE(w.k.Berechnet);
+    if (zeile.Name != std::string("a1hsho")) {  // that one takes the upper base as the larger
+      EXPECT_EQ(w.f.edits[1], "10,00");
+      EXPECT_EQ(w.f.edits[2], "6,00");
+      EXPECT_EQ(w.f.edits[8], "196,00");
+    }
+  }
+}
+
+TEST(Ausrechnen, StartUpBodyWritesAllTenValues) {
+  Fenster w;
+  w.werte(4, {8, 0, 4, 4, 4, 100, 100, 64, 300, 400});
+  w.tick({kA1, kA2, kH});
+  Ausrechnen(w.k, w.f);
+  const std::array<std::string, 11> expected = {
+      "4", "8,00", "0,00", "4,00", "5,66", "6,93", "64,00", "0,00", "85,33", "154,51", "90,51"};
+  EXPECT_EQ(w.f.edits, expected) << w.k;
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "a1,a2 und h gegeben");
+  EXPECT_DOUBLE_EQ(w.k.Werte[8], 256.0 / 3);
+}
+
+TEST(Ausrechnen, FourGivensAreRefusedAndTheEditsStay) {
+  Fenster w;
+  quadratischerStumpf(w, 6);
+  w.f.edits[1] = "typed";
+  w.tick({kA1, kA2, kH, kV});
+  Wahl(w.k, w.f);  // the reading evaluates once before the pass
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "Auswahl auf drei feste Größen beschränken");
+  EXPECT_EQ(w.f.edits[1], "typed");
+  EXPECT_EQ(w.f.editChanges, 0);
+  EXPECT_EQ(w.f.drawings, 0);
+}
+
+TEST(Ausrechnen, ConeRunsEveryMatchingRowInOrder) {
+  Fenster w;
+  w.werte(0, {8, 3, 4, 0, 0, 0, 0, 406.313, 0, 0});
+  w.tick({kA1, kA2, kH, kV});
+  Wahl(w.k, w.f);
+  Ausrechnen(w.k, w.f);
+  // Rows 1, 4, 5 and 12 match; 4 and 5 announce themselves, and the
+  // write-back's change events put "Kegel" back.
+  std::vector<std::string> solverTexts;
+  for (const auto& s : w.f.statusHistory)
+    if (s != "Kegel") solverTexts.push_back(s);
+  EXPECT_EQ(solverTexts, (std::vector<std::string>{"a2 aus a1,h und V", "a1 berechnen"}));
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "Kegel");
+  EXPECT_EQ(w.f.edits[1], "8,00") << w.k;
+  EXPECT_EQ(w.f.edits[2], "3,00");
+  EXPECT_EQ(w.f.edits[9], "450,61");
+}
+
+TEST(Ausrechnen, UnsupportedCombinationsAndCornerCountOne) {
+  struct Fall {
+    const char* name;
+    double n;
+    std::initializer_list<int> flags;
+  };
+  const Fall faelle[] = {{"a1, hs, V", 4, {kA1, kHs, kV}},
+                         {"two givens", 4, {kA1, kA2}},
+                         {"one corner", 1, {kA1, kA2, kH}}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    quadratischerStumpf(w, fall.n);
+    w.tick(fall.flags);
+    Ausrechnen(w.k, w.f);
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), "geht (noch) nicht");
+    EXPECT_EQ(w.f.edits[1], "10,00");
+    EXPECT_EQ(w.f.drawings, 1) << "the values as read are drawn";
+  }
+}
+
+TEST(Ausrechnen, CornerCountIsShownAsItsRoundedIntegerPart) {
+  Fenster w;
+  quadratischerStumpf(w, 6.9996);
+  w.tick({kA1, kA2, kH});
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.k.Ecken, 6);
+  EXPECT_EQ(w.f.edits[0], "7");
+}
+
+TEST(Ausrechnen, NoBodyHidesTheDrawingAndTurnsTheEditsRedUntilCorrected) {
+  Fenster w;
+  w.werte(4, {8, 0, 5, 4, 0, 0, 0, 0, 0, 0});  // h > hs: no body
+  w.tick({kA1, kH, kHs});
+  Ausrechnen(w.k, w.f);
+  EXPECT_FALSE(w.k.Berechnet);
+  EXPECT_FALSE(w.f.drawingVisible);
+  EXPECT_TRUE(w.f.red);
+  EXPECT_EQ(w.f.drawings, 0);
+
+  w.k.Werte[4] = 5;  // corrected
+  Ausrechnen(w.k, w.f);
+  EXPECT_TRUE(w.f.drawingVisible);
+  EXPECT_EQ(w.f.drawings, 1);
+  EXPECT_TRUE(w.f.red) << "the edits turn black only with the pass after";
+  Ausrechnen(w.k, w.f);
+  EXPECT_FALSE(w.f.red);
+}
+
+TEST(Ausrechnen, ArithmeticErrorEndsThePassBeforeTheWriteBack) {
+  Fenster w;
+  w.werte(4, {0, 0, 4, 4, 4, 1, 1, 5, 1, 1});
+  w.tick({kA1, kA2, kV});
+  EXPECT_THROW(Ausrechnen(w.k, w.f), TGleitkommaFehler);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "a1,a2 und V");
+  EXPECT_EQ(w.f.editChanges, 0);
+  EXPECT_EQ(w.f.drawings, 0);
+}
+
+TEST(Ausrechnen, ConeStatusGivesWayToKegelWhenAnEditChanges) {
+  Fenster w;
+  const double pi = std::acos(-1.0);
+  w.werte(0, {1, 1, 1, 1, 1, 9 * pi, pi, 1, 22 * pi, 12 * pi});
+  w.tick({kG2, kO, kM});
+  Wahl(w.k, w.f);
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "Kegel");
+  // Nothing changes in the next pass: the solver's text stays.
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "Zuerst G1, dann Rest");
+}
+
+TEST(WertHolen, ReadsTheEditsThenCalculates) {
+  Fenster w;
+  w.tick({kA1, kA2, kH});
+  w.f.edits = {"4", "8,123", "0", "4", "1", "1", "1", "1", "1", "1", "1"};
+  Wert_holen(w.k, w.f);
+  EXPECT_EQ(w.f.edits[1], "8,12");
+  Wert_holen(w.k, w.f);
+  EXPECT_DOUBLE_EQ(w.k.a1, 8.12) << "later passes work with the shown value";
+}
+
+TEST(WertHolen, ConversionErrorKeepsTheEditsBeforeIt) {
+  Fenster w;
+  w.tick({kA1, kA2, kH});
+  w.k.Werte.fill(-1);
+  w.f.edits = {"6", "8", "3", "", "1", "1", "1", "1", "1", "1", "1"};
+  try {
+    Wert_holen(w.k, w.f);
+    FAIL() << "no error";
+  } catch (const TUmwandlungsFehler& e) {
+    EXPECT_STREQ(e.what(), "'' ist kein gültiger Gleitkommawert");
+  }
+  EXPECT_EQ(w.k.Werte[0], 6);
+  EXPECT_EQ(w.k.Ecken, 6);
+  EXPECT_EQ(w.k.Werte[2], 3);
+  EXPECT_EQ(w.k.a2, 3);
+  EXPECT_EQ(w.k.Werte[3], -1);
+  EXPECT_EQ(w.f.editChanges, 0);
+  EXPECT_EQ(w.f.drawings, 0);
+}
+
+TEST(WertHolen, DecimalPointRefusedInACommaLocale) {
+  Fenster w;
+  w.f.edits = {"4", "8.5", "0", "4", "1", "1", "1", "1", "1", "1", "1"};
+  EXPECT_THROW(Wert_holen(w.k, w.f), TUmwandlungsFehler);
+  w.f.separator = '.';
+  EXPECT_NO_THROW(Wert_holen(w.k, w.f));
+  EXPECT_EQ(w.k.a1, 8.5);
+}
+
+TEST(WertHolen, CornerCountBeyond32BitsIsRefused) {
+  Fenster w;
+  w.f.edits = {"2147483648", "8", "0", "4", "1", "1", "1", "1", "1", "1", "1"};
+  try {
+    Wert_holen(w.k, w.f);
+    FAIL() << "no error";
+  } catch (const TGleitkommaFehler& e) {
+    EXPECT_EQ(e.art(), TGleitkommaFehler::Art::Ungueltig);
+  }
+}
+
+}  // namespace
+}  // namespace fm::test
