@@ -1,0 +1,39 @@
+#pragma once
+// The wire frame of the body and its coloured segments, drawn on a canvas
+// that keeps its pixels: each drawing first paints the previous one over in
+// the background colour, using the vertex list it left behind.
+
+#include <cstdint>
+
+#include "calc/koerper.h"
+#include "view/canvas.h"
+
+namespace fm {
+
+// A larger corner count is drawn with this many corners. Beyond a few
+// thousand the picture no longer changes, while time and memory would grow
+// without limit (up to 2^31 - 1 corners).
+inline constexpr std::int32_t kEckenZeichnenMax = 10000;
+
+// The controls the drawing reads: the scale bar and the check boxes.
+struct TZeichenschalter {
+  int massstab = 10;          // Drehknopf3
+  bool a1 = false;            // a1check
+  bool a2 = false;            // a2check
+  bool h = false;             // hcheck
+  bool hs = false;            // hscheck
+  bool s = false;             // scheck
+  bool blinken = false;       // Blink
+  bool teilpyramide = false;  // CheckBox11
+};
+
+// Erases the previous picture, rebuilds Punkte, draws the frame and the
+// highlights. Sets Zoom, Punkte and EckenGezeichnet. Draws nothing new for a
+// corner count below 1 outside cone mode.
+void Zeichnen(TKoerper& k, Canvas& c, const TZeichenschalter& z);
+
+// The partial pyramid and the coloured segments on the list of the last
+// drawing, in the colours of the current blink phase.
+void Blinkstrecken(const TKoerper& k, Canvas& c, const TZeichenschalter& z);
+
+}  // namespace fm
