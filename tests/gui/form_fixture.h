@@ -1,0 +1,62 @@
+#pragma once
+// The real window on the offscreen platform, shown and settled.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+#include "app/tform1.h"
+#include "ui/fehlerbox.h"
+
+namespace fm::test {
+
+// Runs the event loop until no redraw is pending; returns the passes run.
+inline int settle(TForm1& f) {
+  const int before = f.passes();
+  for (int i = 0; i < 50; ++i) {
+    QCoreApplication::processEvents();
+    if (!f.redrawPending()) {
+      QCoreApplication::processEvents();
+      if (!f.redrawPending()) break;
+    }
+  }
+  return f.passes() - before;
+}
+
+inline std::unique_ptr<TForm1> startForm(QSize screen = {1024, 768}, QStringList args = {}) {
+  auto f = std::make_unique<TForm1>(screen, args);
+  f->show();
+  settle(*f);
+  return f;
+}
+
+// Records error boxes instead of failing the test.
+struct BoxRecorder {
+  QStringList texts;
+  BoxRecorder() {
+    ui::Fehlerbox::setHandler([this](const QString& t) { texts << t; });
+  }
+  ~BoxRecorder() {
+    ui::Fehlerbox::setHandler([](const QString& t) {
+      ADD_FAILURE() << "unexpected error box: " << t.toStdString();
+    });
+  }
+};
+
+// Switches the program's locale for one test.
+struct LocaleScope {
+  QLocale saved;
+  explicit LocaleScope(QLocale::Language l) { QLocale::setDefault(QLocale(l)); }
+  ~LocaleScope() { QLocale::setDefault(saved); }
+};
+
+inline void typeInto(ui::Edit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  e->insert(text);
+}
+
+}  // namespace fm::test
