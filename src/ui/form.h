@@ -4,6 +4,7 @@
 // and lets Enter in an edit, a check box or a scroll bar click the default
 // button (Qt does that only inside dialogs).
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <vector>
 
