@@ -114,9 +114,9 @@ void Blinkstrecken(const TKoerper& k, Canvas& c, const TZeichenschalter& z) {
     Linienzug(c, P, Teilpyramide(n));
   }
 
-  // a1 marks the lower edge ending at vertex 4 (vertex 0 for n = 4), a2 the
-  // upper edge from vertex n-3 to n-2. Small n take the nearest edge that
-  // still lies on its base: the last lower edge, the first upper edge.
+  // a1 marks the lower edge from entry 3 to entry 4, a2 the upper edge from
+  // vertex n-3 to n-2. Where these leave their base (n < 4 for a1, n < 3 for
+  // a2), the last lower edge and the first upper edge stand in.
   const std::size_t a1bis = std::min<std::size_t>(n, 4);
   const std::size_t a2von = n + 1 + (n >= 3 ? n - 3 : 0);
   const bool aus = z.blinken && k.BlinkPhase;

@@ -10,10 +10,11 @@
 
 namespace fm {
 
-// A larger corner count is drawn with this many corners. Beyond a few
-// thousand the picture no longer changes, while time and memory would grow
-// without limit (up to 2^31 - 1 corners).
-inline constexpr std::int32_t kEckenZeichnenMax = 10000;
+// A larger corner count is drawn with this many corners. The time of a
+// drawing grows with corners times line length in pixels (about 4 ms for 250
+// corners filling a 480-pixel box), and beyond a few hundred corners a base
+// looks round anyway; the cone itself is drawn with 100.
+inline constexpr std::int32_t kEckenZeichnenMax = 250;
 
 // The controls the drawing reads: the scale bar and the check boxes.
 struct TZeichenschalter {

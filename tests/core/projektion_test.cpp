@@ -88,8 +88,8 @@ TEST(Projektion, EdgeMidpointsLieHalfwayAlongTheFirstEdges) {
   EXPECT_TRUE(halbwegs(P[n + 1], P[n + 2], P[2 * n + 5])) << P[n + 1] << P[n + 2] << P[2 * n + 5];
 }
 
-// Coordinates beyond 32 bits are cut at the bound before the offsets are
-// added; the sanitizer build checks that nothing overflows on the way.
+// Coordinates beyond 32 bits are cut at the bound before they become integers,
+// and the offsets saturate instead of wrapping.
 TEST(Projektion, HugeCoordinatesAreClampedWithoutOverflow) {
   constexpr std::int32_t g = 1000000000;
   constexpr std::int32_t max32 = std::numeric_limits<std::int32_t>::max();

@@ -27,13 +27,17 @@ using ::testing::Not;
 
 constexpr TFarbe kKnopfFlaeche = 0xF0F0F0;
 
-TKoerper Koerper(std::int32_t ecken, double a1 = 6, double a2 = 3, double h = 5) {
-  TKoerper k;
+void EckenSetzen(TKoerper& k, std::int32_t ecken) {
   k.Ecken = ecken;
   k.Kegel = ecken == 0;
-  k.a1 = a1;
-  k.a2 = a2;
-  k.h = h;
+}
+
+TKoerper Koerper(std::int32_t ecken) {
+  TKoerper k;
+  EckenSetzen(k, ecken);
+  k.a1 = 6;
+  k.a2 = 3;
+  k.h = 5;
   k.Drehwinkel = 10;
   k.Kippwinkel = 60;
   k.Hintergrund = kKnopfFlaeche;
@@ -97,11 +101,6 @@ TEST(Zeichnen, FirstDrawingErasesNothingTheNextErasesFirst) {
   EXPECT_EQ(c.farben.front(), kKnopfFlaeche);
 }
 
-void EckenSetzen(TKoerper& k, std::int32_t ecken) {
-  k.Ecken = ecken;
-  k.Kegel = ecken == 0;
-}
-
 // The erase step: the lines drawn in the background colour before the frame.
 std::vector<TLinie> Geloescht(const std::vector<TLinie>& linien) {
   auto ende = std::find_if(linien.begin(), linien.end(),
@@ -118,11 +117,12 @@ TEST(Zeichnen, EraseRetracesEveryLineOfThePreviousDrawing) {
     std::int32_t vorher, nachher;
     int breiteNachher;
   };
-  const Fall faelle[] = {
-      {"point", 1, 4, 481},          {"line", 2, 4, 481},       {"triangle", 3, 3, 481},
-      {"square", 4, 5, 481},         {"hexagon", 6, 2, 481},    {"cone to square", 0, 4, 481},
-      {"square to cone", 4, 0, 481}, {"cone", 0, 0, 481},       {"wider box", 5, 5, 700},
-      {"narrower box", 7, 7, 200},   {"to nothing", 4, -1, 481}};
+  const Fall faelle[] = {{"point", 1, 4, 481},          {"line", 2, 4, 481},
+                         {"triangle", 3, 3, 481},       {"square", 4, 5, 481},
+                         {"hexagon", 6, 2, 481},        {"cone to square", 0, 4, 481},
+                         {"square to cone", 4, 0, 481}, {"cone", 0, 0, 481},
+                         {"wider box", 5, 5, 700},      {"narrower box", 7, 7, 200},
+                         {"to nothing", 4, -1, 481},    {"beyond the bound", 100000, 3, 481}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TKoerper k = Koerper(f.vorher);
