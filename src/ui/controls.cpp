@@ -153,9 +153,23 @@ void ScrollBar::endScroll() { emit scrolled(); }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+const QImage& PaintBox::image() const { return fitImage(); }
+
+QImage& PaintBox::fitImage() const {
+  if (image_.size() != size()) {
+    QImage next(size(), QImage::Format_RGB32);
+    next.fill(color_);
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+    p.end();
+    image_ = next;
+  }
+  return image_;
+}
+
 void PaintBox::setColor(const QColor& c) {
   color_ = c;
-  image_.fill(c);
+  fitImage().fill(c);
   update();
 }
 
@@ -197,15 +211,16 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, double lo, double 
 void PaintBox::lineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
-  if (image_.isNull()) return;
-  QPainter p(&image_);
+  QImage& image = fitImage();
+  if (image.isNull()) return;
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(pen_, 0));
   constexpr int kFar = 1 << 20;
   auto far = [](QPoint q) { return std::abs(q.x()) > kFar || std::abs(q.y()) > kFar; };
   if (far(from) || far(pos_)) {
     double x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
-    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(image_.width(), image_.height())))
+    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(image.width(), image.height())))
       return;
     p.drawLine(QPointF(std::round(x0), std::round(y0)), QPointF(std::round(x1), std::round(y1)));
   } else {
@@ -216,22 +231,12 @@ void PaintBox::lineTo(int x, int y) {
 
 void PaintBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, image_);
-}
-
-void PaintBox::resizeEvent(QResizeEvent* e) {
-  QImage next(size(), QImage::Format_RGB32);
-  next.fill(color_);
-  QPainter p(&next);
-  p.drawImage(0, 0, image_);
-  p.end();
-  image_ = next;
-  QWidget::resizeEvent(e);
+  p.drawImage(0, 0, fitImage());
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {
   // Minimising the window is no hiding of the drawing.
-  if (!e->spontaneous()) image_.fill(color_);
+  if (!e->spontaneous()) fitImage().fill(color_);
   QWidget::hideEvent(e);
 }
 

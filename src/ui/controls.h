@@ -130,7 +130,7 @@ class PaintBox : public QWidget, public fm::Canvas {
   explicit PaintBox(QWidget* parent);
   void setColor(const QColor& c);
   QColor color() const { return color_; }
-  const QImage& image() const { return image_; }
+  const QImage& image() const;
 
   int width() const override { return QWidget::width(); }
   int height() const override { return QWidget::height(); }
@@ -140,11 +140,13 @@ class PaintBox : public QWidget, public fm::Canvas {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:
-  QImage image_;
+  // Follows the widget's size, keeping the pixels it has.
+  QImage& fitImage() const;
+
+  mutable QImage image_;
   QColor color_;
   QColor pen_ = Qt::black;
   QPoint pos_;

@@ -18,6 +18,16 @@ bool allOneColour(const QImage& img, QRect r, QColor c) {
   return true;
 }
 
+// Equal but for a few pixels (an edit's blinking cursor).
+bool samePixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (QColor(a.pixel(x, y)).rgb() != QColor(b.pixel(x, y)).rgb()) ++differing;
+  return differing <= 25;
+}
+
 TEST(Drucken, PictureStartsAtTheDrawingAreaWhateverItsSize) {
   for (int screenHeight : {640, 768, 900}) {
     SCOPED_TRACE(screenHeight);
@@ -38,8 +48,7 @@ TEST(Drucken, PictureStartsAtTheDrawingAreaWhateverItsSize) {
     if (!outside.isEmpty()) {
       const QImage window =
           f->grab(QRect(f->Zeichnung->pos() + outside.topLeft(), outside.size())).toImage();
-      EXPECT_TRUE(img.copy(outside).convertToFormat(QImage::Format_RGB32) ==
-                  window.convertToFormat(QImage::Format_RGB32));
+      EXPECT_TRUE(samePixels(img.copy(outside), window));
     }
   }
 }

@@ -53,8 +53,10 @@ struct LocaleScope {
   ~LocaleScope() { QLocale::setDefault(saved); }
 };
 
+// Focus first (leaving the a1 edit calculates), then the typing.
 inline void typeInto(ui::Edit* e, const QString& text) {
   e->setFocus();
+  QCoreApplication::processEvents();
   e->selectAll();
   e->insert(text);
 }
