@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fundamira"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.fundamira.Fundamira"));
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1024, 768);
   TForm1 Form1(screen, QApplication::arguments().mid(1));

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
@@ -58,6 +59,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   setWindowTitle(QStringLiteral("Fundamira") + QString(15, u' ') +
                  QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
   setFont(arial(12));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-256.png")));
   resize(871, 678);
   createControls();
   bindEvents();
@@ -67,11 +69,12 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
 }
 
 void TForm1::createControls() {
-  auto label = [this](const char* name, const QString& caption, QRect geo) {
+  auto label = [this](const char* name, const QString& caption, QRect geo, bool wrap = false) {
     auto* l = create<ui::Label>(name);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setCaption(caption);
+    l->setWordWrap(wrap);
     l->setGeometry(geo);
+    l->setCaption(caption);
     return l;
   };
   auto quantity = [&](const char* name, const QString& caption, QRect geo, QColor colour) {
@@ -109,6 +112,8 @@ void TForm1::createControls() {
   Skante = quantity("Skante", QStringLiteral("&s"), {535, 306, 9, 19}, kBlue);
   Gfl1 = quantity("Gfl1", QStringLiteral("&Gr1"), {534, 347, 35, 22}, kBlue);
   Gfl2 = quantity("Gfl2", QStringLiteral("G&r2"), {536, 396, 33, 21}, kBlue);
+  Gfl1->setFixedSize(true);
+  Gfl2->setFixedSize(true);
   Vol = quantity("Vol", QStringLiteral("&V"), {535, 435, 11, 19}, kBlue);
   Oberfl = quantity("Oberfl", QStringLiteral("&O"), {535, 479, 12, 19}, kBlue);
   Mantel = quantity("Mantel", QStringLiteral("&M"), {533, 521, 13, 19}, kBlue);
@@ -116,12 +121,11 @@ void TForm1::createControls() {
   Label13 = label("Label13", QStringLiteral("60°"), {168, 516, 19, 15});
   Label14 = label("Label14", QStringLiteral("1:1"), {336, 516, 17, 15});
   Label15 = label("Label15", QStringLiteral("Farbig einzeichnen"), {680, 88, 104, 15});
-  Feld = label("Feld", QStringLiteral("Feld"), {696, 188, 129, 53});
-  Feld->setWordWrap(true);
+  Feld = label("Feld", QStringLiteral("Feld"), {696, 188, 129, 53}, true);
+  Feld->setFixedSize(true);
   Feld->setFont(sansItalic(13));
   setTextColour(Feld, kFuchsia);
-  Label1 = label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48});
-  Label1->setWordWrap(true);
+  Label1 = label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48}, true);
   Label1->setFont(arial(13));
   setTextColour(Label1, kGray);
 
@@ -129,8 +133,8 @@ void TForm1::createControls() {
   Zeichnung->setGeometry(8, 8, 481, 497);
   Zeichnung->setColor(palette().color(QPalette::Window));
 
-  debug = label("debug", QStringLiteral("DEBUG"), {695, 244, 154, 45});
-  debug->setWordWrap(true);
+  debug = label("debug", QStringLiteral("DEBUG"), {695, 244, 154, 45}, true);
+  debug->setFixedSize(true);
   debug->setFont(sansItalic(12));
   setTextColour(debug, kPurple);
   debug->hide();
@@ -285,6 +289,8 @@ void TForm1::FormCreate(QSize screen) {
   QFont f = font();
   f.setPixelSize(scale(f.pixelSize()));
   setFont(f);
+  for (QObject* c : components())
+    if (auto* l = qobject_cast<ui::Label*>(c)) l->fitText();
 }
 
 void TForm1::Initialisierung() {

@@ -53,7 +53,24 @@ void Label::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   setText(displayed(caption));
+  fitText();
   emit captionChanged();
+}
+
+void Label::fitText() {
+  if (fixed_) return;
+  QString shown = caption_;
+  shown.remove(u'&');
+  const QFontMetrics fm(font());
+  int need = 0;
+  if (wordWrap()) {
+    for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts))
+      need = std::max(need, fm.horizontalAdvance(word));
+  } else {
+    need = fm.horizontalAdvance(shown);
+  }
+  need += 2 * margin() + 1;
+  if (need > width()) resize(need, height());
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

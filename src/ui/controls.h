@@ -29,6 +29,10 @@ class Label : public QLabel {
   // Same caption: nothing happens. Another one: shown, and captionChanged.
   void setCaption(const QString& caption);
   void setFocusTarget(QWidget* w) { target_ = w; }
+  // Labels that are not of fixed size grow to show their whole text (with
+  // word wrap: their longest word).
+  void setFixedSize(bool fixed) { fixed_ = fixed; }
+  void fitText();
   QWidget* focusTarget() const { return target_; }
 
  signals:
@@ -43,6 +47,7 @@ class Label : public QLabel {
   QString caption_;
   QWidget* target_ = nullptr;
   bool pressed_ = false;
+  bool fixed_ = false;
 };
 
 // Focus changes that are moves between the window's own controls, not the
