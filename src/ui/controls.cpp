@@ -173,6 +173,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Opaq
 const QImage& PaintBox::image() const { return fitImage(); }
 
 QImage& PaintBox::fitImage() const {
+  painter_.reset();
   if (image_.size() != size()) {
     QImage next(size(), QImage::Format_RGB32);
     next.fill(color_);
@@ -190,8 +191,20 @@ void PaintBox::setColor(const QColor& c) {
   update();
 }
 
+QPainter& PaintBox::painter() {
+  if (!painter_) {
+    QImage& image = fitImage();
+    painter_ = std::make_unique<QPainter>(&image);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(QPen(pen_, 0));
+    update();
+  }
+  return *painter_;
+}
+
 void PaintBox::setPenColor(TFarbe c) {
   pen_ = QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u);
+  if (painter_) painter_->setPen(QPen(pen_, 0));
 }
 
 void PaintBox::moveTo(int x, int y) { pos_ = QPoint(x, y); }
@@ -228,22 +241,18 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, double lo, double 
 void PaintBox::lineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
-  QImage& image = fitImage();
-  if (image.isNull()) return;
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(pen_, 0));
+  if (size().isEmpty()) return;
+  QPainter& p = painter();
   constexpr int kFar = 1 << 20;
   auto far = [](QPoint q) { return std::abs(q.x()) > kFar || std::abs(q.y()) > kFar; };
   if (far(from) || far(pos_)) {
     double x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
-    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(image.width(), image.height())))
+    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(width(), height())))
       return;
     p.drawLine(QPointF(std::round(x0), std::round(y0)), QPointF(std::round(x1), std::round(y1)));
   } else {
     p.drawLine(from, pos_);
   }
-  update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {

@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
+#include <memory>
 
 #include "view/canvas.h"
 
@@ -148,10 +150,15 @@ class PaintBox : public QWidget, public fm::Canvas {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  // Follows the widget's size, keeping the pixels it has.
+  // Follows the widget's size, keeping the pixels it has; ends an open
+  // painter first, so the pixels are complete.
   QImage& fitImage() const;
+  QPainter& painter();
 
   mutable QImage image_;
+  // Open across the lines of one drawing: a painter per line costs more
+  // than the line.
+  mutable std::unique_ptr<QPainter> painter_;
   QColor color_;
   QColor pen_ = Qt::black;
   QPoint pos_;
