@@ -156,8 +156,9 @@ void ScrollBar::onAction(int action) {
     const int step = action == SliderPageStepAdd ? large_ : -large_;
     setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
   }
-  if (action != SliderMove && !endPending_) {
-    // Steps by arrow, track, key or wheel end once the step is stored.
+  if (!isSliderDown() && !endPending_) {
+    // Steps by arrow, track, key or wheel end once the step is stored; a
+    // drag ends when the thumb is released.
     endPending_ = true;
     QTimer::singleShot(0, this, [this] {
       endPending_ = false;

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "gui/form_fixture.h"
+#include <QWheelEvent>
+
+#include "calc/wertformat.h"
 #include "view/zeichnen.h"
 
 namespace fm::test {
@@ -145,6 +148,18 @@ TEST_F(Zeichnung, ValueLabelsOfTheBars) {
     g->Drehknopf3->setSliderDown(false);
     EXPECT_EQ(g->Label14->caption().right(3), QString("3") + QLocale().decimalPoint() + "0");
   }
+}
+
+TEST_F(Zeichnung, WheelStepsEndLikeAnyOtherScroll) {
+  const QPoint mitte = f->Drehknopf3->rect().center();
+  QWheelEvent rad(mitte, f->Drehknopf3->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(f->Drehknopf3, &rad);
+  settle(*f);
+  ASSERT_NE(f->Drehknopf3->value(), 10);
+  EXPECT_EQ(f->Label14->caption(),
+            QString::fromStdString(Massstabtext(f->Drehknopf3->value(), ',')));
+  EXPECT_DOUBLE_EQ(f->koerper().Zoom, f->Drehknopf3->value() / 10.0);
 }
 
 }  // namespace
