@@ -119,14 +119,18 @@ void AusFlaechen(TKoerper& k, bool obereZuerst) {
 
 }  // namespace
 
-void a1a2h(TKoerper& k, FormPort& f) {
+// Each solver is flattened: with the throw paths of the checks the step
+// helpers above would stay out of line, and every one of them would compute
+// its own sine and cosine of the same angle (twice the time of the formulas
+// without checks).
+[[gnu::flatten]] void a1a2h(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "a1,a2 und h gegeben");
   Grundflaechen(k);
   k.V = Pruefe(Volumen(k.G1, k.G2, k.h));
   AusHoehe(k);
 }
 
-void a1a2hs(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1a2hs(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "Kanten und Seitenhöhe gegeben");
   Grundflaechen(k);
   k.h = Pruefe(HoeheAusSeitenhoehe(k, k.hs));
@@ -138,7 +142,7 @@ void a1a2hs(TKoerper& k, FormPort& f) {
   MantelUndOberflaeche(k);
 }
 
-void a1a2s(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1a2s(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "Kanten und Seitenkante gegeben");
   Grundflaechen(k);
   k.hs = Pruefe(SeitenhoeheAusSeitenkante(k, k.s));
@@ -149,7 +153,7 @@ void a1a2s(TKoerper& k, FormPort& f) {
   MantelUndOberflaeche(k);
 }
 
-void a1a2V(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1a2V(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "a1,a2 und V");
   Grundflaechen(k);
   k.h = Pruefe(HoeheAusVolumen(k.V, k.G1, k.G2));
@@ -158,7 +162,7 @@ void a1a2V(TKoerper& k, FormPort& f) {
 
 // A negative lateral surface admits no body: flagged once G1, G2, M and O
 // are known, rather than carried on into a negative slant height.
-void a1a2O(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1a2O(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "a1,a2 und O");
   Grundflaechen(k);
   k.M = Pruefe(MantelAusOberflaeche(k.O, k.G1, k.G2));
@@ -169,7 +173,7 @@ void a1a2O(TKoerper& k, FormPort& f) {
   AusMantel(k);
 }
 
-void a1a2M(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1a2M(TKoerper& k, FormPort& f) {
   if (!k.Kegel) Status(f, "a1,a2 und M");
   Grundflaechen(k);
   k.O = Pruefe(Oberflaeche(k.M, k.G1, k.G2));
@@ -180,7 +184,7 @@ void a1a2M(TKoerper& k, FormPort& f) {
   AusMantel(k);
 }
 
-void a1hV(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1hV(TKoerper& k, FormPort& f) {
   Status(f, "a2 aus a1,h und V");
   k.G1 = Pruefe(Grundflaeche(k, k.a1));
   const double t = FehlendeWurzel(k, f, k.G1);
@@ -189,7 +193,7 @@ void a1hV(TKoerper& k, FormPort& f) {
   AusHoehe(k);
 }
 
-void a2hoV(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a2hoV(TKoerper& k, FormPort& f) {
   Status(f, "a1 berechnen");
   k.G2 = Pruefe(Grundflaeche(k, k.a2));
   const double t = FehlendeWurzel(k, f, k.G2);
@@ -198,7 +202,7 @@ void a2hoV(TKoerper& k, FormPort& f) {
   AusHoehe(k);
 }
 
-void a1hsho(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a1hsho(TKoerper& k, FormPort& f) {
   Status(f, "...a2 aus h und hs");
   if (k.h > k.hs) {
     KeinKoerper(k, f);
@@ -210,7 +214,7 @@ void a1hsho(TKoerper& k, FormPort& f) {
   AusSeitenhoeheMitFlaechen(k);
 }
 
-void a2hsho(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void a2hsho(TKoerper& k, FormPort& f) {
   Status(f, "...a1 aus a2,h und hs");
   if (k.h > k.hs) {
     KeinKoerper(k, f);
@@ -224,7 +228,7 @@ void a2hsho(TKoerper& k, FormPort& f) {
 
 // Gr2OM and Gr1OM refuse exactly the givens whose missing base area comes
 // out negative; a base larger than the lateral surface is a body.
-void Gr2OM(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void Gr2OM(TKoerper& k, FormPort& f) {
   Status(f, "Zuerst G1, dann Rest");
   const double G1 = Pruefe(k.O - k.M - k.G2);
   if (G1 < 0) {
@@ -235,7 +239,7 @@ void Gr2OM(TKoerper& k, FormPort& f) {
   AusFlaechen(k, true);
 }
 
-void OGr1Gr2(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void OGr1Gr2(TKoerper& k, FormPort& f) {
   Status(f, "Zuerst M, dann Rest");
   if (k.G1 + k.G2 >= k.O) {
     NichtMoeglich(k, f);
@@ -245,7 +249,7 @@ void OGr1Gr2(TKoerper& k, FormPort& f) {
   AusFlaechen(k, true);
 }
 
-void Gr1OM(TKoerper& k, FormPort& f) {
+[[gnu::flatten]] void Gr1OM(TKoerper& k, FormPort& f) {
   Status(f, "Zuerst G2, dann Rest");
   k.G2 = Pruefe(k.O - k.M - k.G1);
   if (k.G2 < 0) {
