@@ -2,7 +2,7 @@
 # Installs what the build and the tests need from Debian, only what is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
+      fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool xclip imagemagick
       desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -2,10 +2,12 @@
 #include <QScreen>
 
 #include "app/tform1.h"
+#include "ui/sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fundamira"));
+  fm::ui::deutscheQtTexte(app);
   QGuiApplication::setDesktopFileName(QStringLiteral("de.fundamira.Fundamira"));
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1024, 768);

@@ -13,7 +13,7 @@ void Fehlerbox::show(QWidget* parent, const QString& message) {
   if (handler_) {
     handler_(text);
   } else {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fundamira"), text, QMessageBox::Ok, parent);
     box.exec();
   }
   open_ = false;

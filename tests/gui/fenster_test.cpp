@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "gui/form_fixture.h"
+#include "ui/sprache.h"
 
 namespace fm::test {
 namespace {
@@ -116,6 +117,16 @@ TEST(Fenster, EditChangeEventOnlyForAnotherText) {
   f->Edit4->setTextIfChanged("12,5");
   EXPECT_EQ(spy.count(), 1);
   EXPECT_EQ(f->Edit4->cursorPosition(), 1) << "the same text leaves the cursor alone";
+}
+
+TEST(Fenster, QtsOwnTextsAreGermanToo) {
+  ASSERT_TRUE(ui::deutscheQtTexte(*QCoreApplication::instance()));
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), "Alles auswählen");
+}
+
+TEST(Fenster, WindowIconIsOurs) {
+  TForm1 f({1024, 768}, {});
+  EXPECT_FALSE(f.windowIcon().isNull());
 }
 
 TEST(Fenster, CloseButtonClosesWithoutAsking) {
