@@ -171,10 +171,7 @@ void ScrollBar::endScroll() { emit scrolled(); }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-const QImage& PaintBox::image() const { return fitImage(); }
-
 QImage& PaintBox::fitImage() const {
-  painter_.reset();
   if (image_.size() != size()) {
     QImage next(size(), QImage::Format_RGB32);
     next.fill(color_);
@@ -192,32 +189,18 @@ void PaintBox::setColor(const QColor& c) {
   update();
 }
 
-QPainter& PaintBox::painter() {
-  if (!painter_) {
-    QImage& image = fitImage();
-    painter_ = std::make_unique<QPainter>(&image);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setPen(QPen(pen_, 0));
-    update();
-  }
-  return *painter_;
-}
-
-void PaintBox::setPenColor(TFarbe c) {
-  pen_ = QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u);
-  if (painter_) painter_->setPen(QPen(pen_, 0));
-}
+void PaintBox::setPenColor(TFarbe c) { pen_ = static_cast<QRgb>(c) | 0xFF000000u; }
 
 void PaintBox::moveTo(int x, int y) { pos_ = QPoint(x, y); }
 
 namespace {
-// Qt's line rasteriser works in fixed point; keep far-away ends in range by
-// clipping to a generous box around the image first.
-bool clipLine(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
+// Cuts the segment to the box [0, w) x [0, h) widened by one pixel, so that
+// far-away ends (huge bodies at a large scale) cost nothing.
+bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h) {
   double t0 = 0, t1 = 1;
   const double dx = x1 - x0, dy = y1 - y0;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - lo, hi - x0, y0 - lo, hi - y0};
+  const double q[4] = {x0 + 1, w - x0, y0 + 1, h - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
@@ -239,24 +222,52 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, double lo, double 
 }
 }  // namespace
 
+// Our own rasteriser: a solid 1-pixel line, both ends included, the same
+// pixels every time for the same two ends, so drawing a line again in the
+// background colour removes it. A QPainter per line cost more than the line.
 void PaintBox::lineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
-  if (size().isEmpty()) return;
-  QPainter& p = painter();
-  constexpr int kFar = 1 << 20;
-  auto far = [](QPoint q) { return std::abs(q.x()) > kFar || std::abs(q.y()) > kFar; };
-  if (far(from) || far(pos_)) {
-    double x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
-    if (!clipLine(x0, y0, x1, y1, -4096, 4096 + std::max(width(), height())))
-      return;
-    p.drawLine(QPointF(std::round(x0), std::round(y0)), QPointF(std::round(x1), std::round(y1)));
-  } else {
-    p.drawLine(from, pos_);
+  QImage& image = fitImage();
+  const int w = image.width(), h = image.height();
+  if (w <= 0 || h <= 0) return;
+  auto inside = [w, h](QPoint q) { return q.x() >= 0 && q.x() < w && q.y() >= 0 && q.y() < h; };
+  long long x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
+  if (!inside(from) || !inside(pos_)) {
+    double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
+    if (!clipLine(fx0, fy0, fx1, fy1, w, h)) return;
+    x0 = std::llround(fx0);
+    y0 = std::llround(fy0);
+    x1 = std::llround(fx1);
+    y1 = std::llround(fy1);
+  }
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  long long err = dx + dy;
+  for (;;) {
+    if (x0 >= 0 && x0 < w && y0 >= 0 && y0 < h)
+      reinterpret_cast<QRgb*>(bits + y0 * stride)[x0] = pen_;
+    if (x0 == x1 && y0 == y1) break;
+    const long long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+  if (!updatePending_) {
+    updatePending_ = true;
+    update();
   }
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
+  updatePending_ = false;
   QPainter p(this);
   p.drawImage(0, 0, fitImage());
 }

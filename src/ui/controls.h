@@ -6,13 +6,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
-#include <memory>
 
 #include "view/canvas.h"
 
@@ -137,7 +135,7 @@ class PaintBox : public QWidget, public fm::Canvas {
   explicit PaintBox(QWidget* parent);
   void setColor(const QColor& c);
   QColor color() const { return color_; }
-  const QImage& image() const;
+  const QImage& image() const { return fitImage(); }
 
   int width() const override { return QWidget::width(); }
   int height() const override { return QWidget::height(); }
@@ -150,18 +148,14 @@ class PaintBox : public QWidget, public fm::Canvas {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  // Follows the widget's size, keeping the pixels it has; ends an open
-  // painter first, so the pixels are complete.
+  // Follows the widget's size, keeping the pixels it has.
   QImage& fitImage() const;
-  QPainter& painter();
 
   mutable QImage image_;
-  // Open across the lines of one drawing: a painter per line costs more
-  // than the line.
-  mutable std::unique_ptr<QPainter> painter_;
   QColor color_;
-  QColor pen_ = Qt::black;
+  QRgb pen_ = 0xFF000000u;
   QPoint pos_;
+  bool updatePending_ = false;
 };
 
 class Memo : public QPlainTextEdit {
