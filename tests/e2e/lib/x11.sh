@@ -249,5 +249,5 @@ x11_grab() {
   x11_window_geometry
   w=$((X + WIDTH > X11_SCREEN_W ? X11_SCREEN_W - X : WIDTH))
   h=$((Y + HEIGHT > X11_SCREEN_H ? X11_SCREEN_H - Y : HEIGHT))
-  import -window root -crop "${w}x${h}+${X}+${Y}" +repage "$1"
+  import -window root -crop "${w}x${h}+${X}+${Y}" +repage -strip "$1"
 }
