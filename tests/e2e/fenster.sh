@@ -8,8 +8,6 @@ app=${1:?usage: fenster.sh PATH-TO-FUNDAMIRA}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
 
 calculate() { x11_key Return; }
-# Leaving the a1 edit calculates as well, so after typing a1 is read last:
-# only Enter can have brought the values read before it.
 
 # A second visible window of the program: the error box.
 other_window() {
@@ -27,16 +25,19 @@ x11_start_server
 
 # Start-up empties the clipboard, whatever it held.
 x11_clip_arm
-x11_start_app "$app"
+x11_launch "$app"
 x11_clip_wait "start-up"
 if xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1; then
   x11_fail "start-up left something on the clipboard"
 fi
 x11_ok "start-up emptied the clipboard"
+x11_ready
 
 x11_expect "start-up" n=4 a1=8.00 a2=0.00 h=4.00 hs=5.66 s=6.93 Gr1=64.00 Gr2=0.00 V=85.33 \
   O=154.51 M=90.51
 
+# Leaving the a1 edit calculates as well, so after Enter a1 is read last:
+# only Enter can have brought the values read before it.
 x11_set n 6
 x11_set a1 8
 x11_set a2 3

@@ -11,8 +11,8 @@ X11_TMP=""
 X11_SENTINEL="--leer--$$--"
 
 # Designed geometry (left top width height) of the controls we touch and of
-# an empty spot right of them; the program scales every edge by screen
-# height / 640.
+# an empty spot right of them (where the pointer rests); the program scales
+# every edge by screen height / 640.
 declare -A X11_CONTROL=(
   [Edit0]="640 88 36 22" [Edit1]="578 133 98 22" [Edit2]="578 175 98 23"
   [Edit4]="578 261 98 23" [Zeichnung]="8 8 481 497" [Empty]="850 10 1 1"
@@ -26,8 +26,8 @@ declare -A X11_CONTROL=(
 # belongs to the height.
 declare -A X11_EDIT=(
   [n]="click Edit0" [a1]="key alt+1" [a2]="key alt+2" [r1]="click Edit1" [r2]="click Edit2"
-  [h]="key alt+h" [hs]="click Edit4" [s]="key alt+s" [Gr1]="key alt+g" [Gr2]="key alt+r" [V]="key alt+v" [O]="key alt+o"
-  [M]="key alt+m"
+  [h]="key alt+h" [hs]="click Edit4" [s]="key alt+s" [Gr1]="key alt+g" [Gr2]="key alt+r"
+  [V]="key alt+v" [O]="key alt+o" [M]="key alt+m"
 )
 
 x11_fail() {
@@ -108,9 +108,9 @@ x11_find_window() {
   [[ -n $X11_FOUND ]]
 }
 
-# x11_start_app PROGRAM ARGS...: sets X11_APP_PID and X11_APP_WIN, the
-# program's main window, which gets the keyboard focus.
-x11_start_app() {
+# x11_launch PROGRAM ARGS...: sets X11_APP_PID and X11_APP_WIN, the
+# program's main window, as soon as it is on the screen.
+x11_launch() {
   local program=$1 log
   shift
   log="$X11_TMP/app$((${#X11_PIDS[@]})).log"
@@ -120,17 +120,25 @@ x11_start_app() {
   x11_poll 30 x11_find_window "$X11_APP_PID" '^Fundamira ' ||
     x11_fail "no window from $program $* (log: $(head -3 "$log"))"
   X11_APP_WIN=$X11_FOUND
-  # Input that arrives before the first paint is lost; a user cannot be that
-  # quick.
-  x11_poll 30 x11_painted || x11_fail "the window of $program $* is not painted"
-  x11_focus "$X11_APP_WIN"
 }
 
-# The window has no background of its own, so the screen stays black there
-# until the program paints; an empty spot right of the controls tells.
-x11_painted() {
-  x11_corner Empty
-  [[ $(import -window root -crop "1x1+$X11_X+$X11_Y" -depth 8 txt:- 2>/dev/null) != *"#000000 "* ]]
+# Gives the window the keyboard focus and waits until the program answers:
+# input that arrives before it is ready is lost, and another instance's
+# window at the same place hides whether this one has painted yet. The
+# answer is a copy out of the focused corner-count edit.
+x11_ready() {
+  local tries=30
+  x11_focus "$X11_APP_WIN"
+  x11_clip_arm
+  until x11_key ctrl+a ctrl+c && x11_poll 1 x11_gone "$X11_CLIP_PID"; do
+    ((--tries > 0)) || x11_fail "the program does not answer the keyboard"
+  done
+  x11_clip_wait "copying the corner count at start"
+}
+
+x11_start_app() {
+  x11_launch "$@"
+  x11_ready
 }
 
 x11_focus() { xdotool windowfocus --sync "$1"; }
@@ -204,9 +212,11 @@ x11_clip_arm() {
   x11_poll 10 x11_clip_is "$X11_SENTINEL" || x11_fail "could not own the clipboard"
 }
 
-# x11_clip_wait WHAT: waits until the program took the clipboard over.
+# x11_clip_wait WHAT: waits until the program took the clipboard over or
+# emptied it.
 x11_clip_wait() {
-  x11_poll 10 x11_gone "$X11_CLIP_PID" || x11_fail "$1: nothing was put on the clipboard"
+  x11_poll 10 x11_gone "$X11_CLIP_PID" ||
+    x11_fail "$1: the clipboard still holds what was there before"
   wait "$X11_CLIP_PID" 2>/dev/null || true
   x11_forget "$X11_CLIP_PID"
 }
