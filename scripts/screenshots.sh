@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Screenshots of the real window in an X server of its own, for the README
+# and for looking at the layout.
+# Usage: scripts/screenshots.sh OUTDIR [PATH-TO-FUNDAMIRA]   (default build/fundamira)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=${1:?usage: screenshots.sh OUTDIR [PATH-TO-FUNDAMIRA]}
+app=$(realpath "${2:-$root/build/fundamira}")
+[[ -x $app ]] || { echo "no program at $app; build it first" >&2; exit 1; }
+mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR/..
+source "$root/tests/e2e/lib/x11.sh"
+
+shot() {
+  x11_settle
+  x11_grab "$out/$1"
+  echo "wrote $out/$1"
+}
+
+x11_start_server
+x11_start_app "$app"
+shot start.png
+
+x11_set n 6
+x11_set a1 8
+x11_set a2 3
+x11_set h 4
+x11_key Return
+for box in a1check a2check hcheck hscheck scheck CheckBox11; do x11_click "$box"; done
+shot hexagon.png
+
+x11_set n 0
+x11_key Return
+shot kegel.png
+
+# a1, h and hs given with h > hs: no body.
+x11_set n 6
+x11_click CheckBox2
+x11_click CheckBox4
+x11_set a1 8
+x11_set h 5
+x11_set hs 4
+x11_key Return
+shot fehler.png
