@@ -208,6 +208,9 @@ void TForm1::createControls() {
     Memo1->setPalette(p);
   }
 
+  // The memo's designed bottom edge overlaps the button's top by a pixel.
+  Memo1->stackUnder(Berechnung);
+
   Uhr = create<QTimer>("Uhr");
   Uhr->setInterval(1000);
 

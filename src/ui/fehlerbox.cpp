@@ -14,6 +14,9 @@ void Fehlerbox::show(QWidget* parent, const QString& message) {
     handler_(text);
   } else {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fundamira"), text, QMessageBox::Ok, parent);
+    // Without it the box showed the window through its background on X11
+    // without a window manager.
+    box.setAutoFillBackground(true);
     box.exec();
   }
   open_ = false;
