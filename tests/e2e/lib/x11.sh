@@ -128,9 +128,10 @@ x11_launch() {
 # answer is a copy out of the focused corner-count edit.
 x11_ready() {
   local tries=30
-  x11_focus "$X11_APP_WIN"
   x11_clip_arm
-  until x11_key ctrl+a ctrl+c && x11_poll 1 x11_gone "$X11_CLIP_PID"; do
+  # The focus is given again on every try: a window still starting up can
+  # lose it to the other instance under load.
+  until x11_focus "$X11_APP_WIN" && x11_key ctrl+a ctrl+c && x11_poll 1 x11_gone "$X11_CLIP_PID"; do
     ((--tries > 0)) || x11_fail "the program does not answer the keyboard"
   done
   x11_clip_wait "copying the corner count at start"
