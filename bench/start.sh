@@ -7,6 +7,9 @@
 #    frame, i.e. the moment the X server has had every on-screen pixel of the
 #    program's first mapped top-level window drawn at least once (damage
 #    reports, see bildwaechter/main.cpp); the window's map time is shown too.
+#  - CPU: the program's CPU time up to that frame (all threads, from
+#    /proc/PID/task/*/schedstat), which the other users of a shared machine
+#    disturb less than the frame time.
 #  - memory: peak resident set size from /usr/bin/time -v. The reference quits
 #    after its first frame; fundamira has its X connection closed right after
 #    it, so both are measured to the same point.
@@ -40,7 +43,7 @@ for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
 [[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 2; }
 export DISPLAY=:$(cat "$tmp/display")
 
-# One start: appends "map_ms frame_ms peak_kb" to $tmp/NAME.
+# One start: appends "map_ms frame_ms cpu_ms peak_kb" to $tmp/NAME.
 messen() {
   local name=$1 prog=$2 zeiten kb
   zeiten=$("$waechter" start /usr/bin/time -v -o "$tmp/time.txt" "$prog" 2>"$tmp/stderr.log") || {
@@ -65,19 +68,23 @@ for i in $(seq "$runs"); do
   messen fundamira "$fundamira"
 done
 
-echo "runs: $runs each, alternating (map ms, frame ms, peak KiB):"
+echo "runs: $runs each, alternating (map ms, frame ms, CPU ms, peak KiB):"
 paste -d' ' <(sed 's/^/fundamira /' "$tmp/fundamira") <(sed 's/^/referenz /' "$tmp/referenz")
 fm_map=$(median "$tmp/fundamira" 1) rf_map=$(median "$tmp/referenz" 1)
 fm_bild=$(median "$tmp/fundamira" 2) rf_bild=$(median "$tmp/referenz" 2)
-fm_kb=$(median "$tmp/fundamira" 3) rf_kb=$(median "$tmp/referenz" 3)
-echo "medians: map $fm_map / $rf_map ms, first frame $fm_bild / $rf_bild ms, peak $fm_kb / $rf_kb KiB"
+fm_cpu=$(median "$tmp/fundamira" 3) rf_cpu=$(median "$tmp/referenz" 3)
+fm_kb=$(median "$tmp/fundamira" 4) rf_kb=$(median "$tmp/referenz" 4)
+echo "medians: map $fm_map / $rf_map ms, first frame $fm_bild / $rf_bild ms," \
+  "CPU $fm_cpu / $rf_cpu ms, peak $fm_kb / $rf_kb KiB"
 
 zeile() {
-  awk -v was="$1" -v fm="$2" -v rf="$3" -v e="$4" 'BEGIN {
+  awk -v was="$1" -v fm="$2" -v rf="$3" -v e="$4" -v budget="${5:-1}" 'BEGIN {
     r = fm / rf
-    printf "| %s | %.1f %s (reference %.1f %s) | %.2f× | ≤ 1.25× | %s |\n", was, fm, e, rf, e, r,
-      (r <= 1.25 ? "holds" : sprintf("over by %.0f %%", (r / 1.25 - 1) * 100)) }'
+    printf "| %s | %.1f %s, reference %.1f %s: %.2f× | %s | %s |\n", was, fm, e, rf, e, r,
+      budget ? "≤ 1.25×" : "—",
+      !budget ? "—" : r <= 1.25 ? "holds" : sprintf("over by %.1f %%", (r / 1.25 - 1) * 100) }'
 }
 zeile "start-up to first complete frame, median of $runs" "$fm_bild" "$rf_bild" ms
+zeile "CPU time to first frame, median of $runs" "$fm_cpu" "$rf_cpu" ms 0
 zeile "peak memory to first frame, median of $runs" "$(awk -v k="$fm_kb" 'BEGIN {print k / 1024}')" \
   "$(awk -v k="$rf_kb" 'BEGIN {print k / 1024}')" MiB

@@ -2,9 +2,10 @@
 // reports, so the program itself needs no measuring option.
 //
 //   bildwaechter start COMMAND...
-//     Starts COMMAND and prints two times in milliseconds since the start:
-//     the first top-level window mapped, and its first complete frame (every
-//     on-screen pixel of it drawn at least once). Then ends the program's
+//     Starts COMMAND and prints, in milliseconds since the start, when the
+//     first top-level window was mapped and when its first frame was complete
+//     (every on-screen pixel of it drawn at least once), then the CPU time the
+//     command and its descendants had used by then. Then ends the program's
 //     connection, so a program that stays open also ends.
 //   bildwaechter zaehlen WINDOW SECONDS X Y W H
 //     Counts the frames drawn into WINDOW during SECONDS and prints them
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -31,6 +34,21 @@ using Uhr = std::chrono::steady_clock;
 
 double msSeit(Uhr::time_point t0) {
   return std::chrono::duration<double, std::milli>(Uhr::now() - t0).count();
+}
+
+// CPU time so far of a process and its descendants, all threads, in ms.
+double cpuMs(pid_t pid) {
+  double ns = 0;
+  const std::string task = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& t : std::filesystem::directory_iterator(
+           task, std::filesystem::directory_options::skip_permission_denied)) {
+    std::ifstream stat(t.path() / "schedstat");
+    double laufzeit = 0;
+    if (stat >> laufzeit) ns += laufzeit;
+    std::ifstream kinder(t.path() / "children");
+    for (pid_t kind; kinder >> kind;) ns += cpuMs(kind) * 1e6;
+  }
+  return ns / 1e6;
 }
 
 // A window may be gone by the time we ask about it; that is no error here.
@@ -103,7 +121,8 @@ int start(Display* d, int damageBasis, char** befehl) {
       const int y1 = std::min<int>(f.rahmen.height, sh - f.rahmen.y);
       if (x1 > x0 && y1 > y0 &&
           XRectInRegion(f.gezeichnet, x0, y0, x1 - x0, y1 - y0) == RectangleIn) {
-        std::printf("%.1f %.1f\n", abgebildet, msSeit(t0));
+        const double bild = msSeit(t0);
+        std::printf("%.1f %.1f %.1f\n", abgebildet, bild, cpuMs(pid));
         std::fflush(stdout);
         XKillClient(d, ziel);
         XSync(d, False);
