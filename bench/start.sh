@@ -10,9 +10,9 @@
 #  - CPU: the program's CPU time up to that frame (all threads, from
 #    /proc/PID/task/*/schedstat), which the other users of a shared machine
 #    disturb less than the frame time.
-#  - memory: peak resident set size from /usr/bin/time -v. The reference quits
-#    after its first frame; fundamira has its X connection closed right after
-#    it, so both are measured to the same point.
+#  - memory: peak resident set size from /usr/bin/time -v. Both programs have
+#    their X connection closed as soon as the frame is seen, so both are
+#    measured to the same point.
 # One unmeasured start of each warms the file cache.
 #
 # usage: bench/start.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 10)

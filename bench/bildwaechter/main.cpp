@@ -26,7 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -40,8 +42,8 @@ double msSeit(Uhr::time_point t0) {
 double cpuMs(pid_t pid) {
   double ns = 0;
   const std::string task = "/proc/" + std::to_string(pid) + "/task";
-  for (const auto& t : std::filesystem::directory_iterator(
-           task, std::filesystem::directory_options::skip_permission_denied)) {
+  std::error_code weg;  // the process may have ended meanwhile
+  for (const auto& t : std::filesystem::directory_iterator(task, weg)) {
     std::ifstream stat(t.path() / "schedstat");
     double laufzeit = 0;
     if (stat >> laufzeit) ns += laufzeit;
@@ -63,9 +65,14 @@ bool warten(Display* d, int ms) {
   return poll(&p, 1, ms) > 0 && XPending(d);
 }
 
+XRectangle rechteck(int x, int y, int w, int h) {
+  return {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(w),
+          static_cast<unsigned short>(h)};
+}
+
 struct Fenster {
   XRectangle rahmen{};
-  Region gezeichnet = XCreateRegion();
+  std::unique_ptr<_XRegion, int (*)(Region)> gezeichnet{XCreateRegion(), XDestroyRegion};
 };
 
 int start(Display* d, int damageBasis, char** befehl) {
@@ -86,25 +93,23 @@ int start(Display* d, int damageBasis, char** befehl) {
   Window ziel = 0;
   double abgebildet = -1;
   while (msSeit(t0) < 30000) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
-      std::fprintf(stderr, "the program ended before its first complete frame\n");
-      return 1;
+    if (!warten(d, 20)) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) {
+        std::fprintf(stderr, "the program ended before its first complete frame\n");
+        return 1;
+      }
+      continue;
     }
-    if (!warten(d, 20)) continue;
     XEvent e;
     XNextEvent(d, &e);
     if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
       // Watched from creation on, so no drawing after the map can slip by.
       const auto& c = e.xcreatewindow;
       XDamageCreate(d, c.window, XDamageReportRawRectangles);
-      fenster[c.window].rahmen = {static_cast<short>(c.x), static_cast<short>(c.y),
-                                  static_cast<unsigned short>(c.width),
-                                  static_cast<unsigned short>(c.height)};
+      fenster[c.window].rahmen = rechteck(c.x, c.y, c.width, c.height);
     } else if (e.type == ConfigureNotify && fenster.count(e.xconfigure.window)) {
       const auto& c = e.xconfigure;
-      fenster[c.window].rahmen = {static_cast<short>(c.x), static_cast<short>(c.y),
-                                  static_cast<unsigned short>(c.width),
-                                  static_cast<unsigned short>(c.height)};
+      fenster[c.window].rahmen = rechteck(c.x, c.y, c.width, c.height);
     } else if (e.type == MapNotify && !ziel && fenster.count(e.xmap.window) &&
                !e.xmap.override_redirect) {
       ziel = e.xmap.window;
@@ -114,13 +119,13 @@ int start(Display* d, int damageBasis, char** befehl) {
       if (n.drawable != ziel) continue;
       Fenster& f = fenster[ziel];
       XRectangle a = n.area;
-      XUnionRectWithRegion(&a, f.gezeichnet, f.gezeichnet);
+      XUnionRectWithRegion(&a, f.gezeichnet.get(), f.gezeichnet.get());
       // The part of the window on the screen, in window coordinates.
       const int x0 = std::max(0, -f.rahmen.x), y0 = std::max(0, -f.rahmen.y);
       const int x1 = std::min<int>(f.rahmen.width, sw - f.rahmen.x);
       const int y1 = std::min<int>(f.rahmen.height, sh - f.rahmen.y);
       if (x1 > x0 && y1 > y0 &&
-          XRectInRegion(f.gezeichnet, x0, y0, x1 - x0, y1 - y0) == RectangleIn) {
+          XRectInRegion(f.gezeichnet.get(), x0, y0, x1 - x0, y1 - y0) == RectangleIn) {
         const double bild = msSeit(t0);
         std::printf("%.1f %.1f %.1f\n", abgebildet, bild, cpuMs(pid));
         std::fflush(stdout);

@@ -1,6 +1,6 @@
 // The floor for start-up: a bare window with as many plain widgets of the
-// same kinds, places and screen scaling as the real one, that quits once its
-// first frame is out.
+// same kinds, places and screen scaling as the real one, that quits shortly
+// after its first frame.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,13 +70,18 @@ int main(int argc, char** argv) {
   QTimer timer(&window);
   timer.setInterval(1000);
 
-  // The first paint of the window is followed by its flush in the same
-  // turn of the loop; quitting on the next turn leaves the frame complete.
+  // The first paint of the window is followed by its flush in the same turn
+  // of the loop. The quit waits a little, so a watcher outside still finds
+  // the process when it has seen the frame.
   struct ErstesBild : QObject {
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      if (e->type() == QEvent::Paint && !gesehen) {
+        gesehen = true;
+        QTimer::singleShot(500, qApp, &QCoreApplication::quit);
+      }
       return false;
     }
+    bool gesehen = false;
   } erstesBild;
   window.installEventFilter(&erstesBild);
   window.show();
