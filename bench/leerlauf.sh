@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Idle work: the real program, started under its own Xvfb screen (1024 x 768)
 # and brought into each state with xdotool, is then left alone for ten
-# seconds. Per state it reports the CPU time the process used (utime + stime
-# from /proc/PID/stat, 10 ms ticks) and the frames drawn into its window per
-# second into the drawing area and elsewhere (from the X server's damage
-# reports, see bildwaechter/main.cpp). Frames elsewhere are the text cursor of
-# a focused edit, which blinks twice a second. Passes cannot be seen from
-# outside: a pass that changes nothing draws nothing.
+# seconds. Per state it reports the CPU time the process used (from
+# /proc/PID/task/*/schedstat; utime + stime from /proc/PID/stat beside it, in
+# 10 ms ticks) and the frames per second drawn into the drawing area and
+# elsewhere in its window (from the X server's damage reports, see
+# bildwaechter/main.cpp). Frames elsewhere are the text cursor of a focused
+# edit, which Qt redraws twice a second. Passes cannot be seen from outside:
+# a pass that changes nothing draws nothing.
 #
 # usage: bench/leerlauf.sh [BUILD_DIR] [SECONDS]   (defaults: build-bench, 10)
 # Screenshots of each state are left in BUILD_DIR/leerlauf/.
@@ -25,21 +26,7 @@ done
 bilder=$build/leerlauf
 mkdir -p "$bilder"
 
-tmp=$(mktemp -d)
-export XDG_RUNTIME_DIR=$tmp
-xvfb_pid= prog_pid=
-cleanup() {
-  [[ -n $prog_pid ]] && kill "$prog_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
-[[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 2; }
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/xvfb.sh"
 # A point as decimal separator for the values typed below.
 export LC_ALL=C.UTF-8
 
@@ -80,6 +67,8 @@ zustand_fehler() {
 zustand_blinken() { klick a1check a2check hcheck hscheck scheck Blink; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The same in nanoseconds, all threads.
+ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
 hz=$(getconf CLK_TCK)
 
 messen() {
@@ -93,21 +82,22 @@ messen() {
   xdotool mousemove 1023 767
   sleep 2
   import -window root "$bilder/$name.png"
-  local vorher nachher zaehlung
-  vorher=$(ticks "$prog_pid")
+  local vorher nachher ns_vorher ns_nachher zaehlung
+  vorher=$(ticks "$prog_pid") ns_vorher=$(ns "$prog_pid")
   zaehlung=$("$waechter" zaehlen "$fenster" "$sekunden" $zeichnung)
-  nachher=$(ticks "$prog_pid")
+  nachher=$(ticks "$prog_pid") ns_nachher=$(ns "$prog_pid")
   kill "$prog_pid"
   wait "$prog_pid" 2>/dev/null || true
   prog_pid=
   awk -v was="$was" -v t=$((nachher - vorher)) -v hz="$hz" -v s="$sekunden" -v z="$zaehlung" \
+    -v genau=$((ns_nachher - ns_vorher)) \
     -v bm="$budget_ms" -v bf="$budget_fps" 'BEGIN {
     split(z, n, " ")
-    ms = t * 1000 / hz
+    ms = t * 1000 / hz; genau /= 1e6
     zeichnung = n[2] / s; andere = (n[1] - n[2]) / s
-    ok = ms <= bm && zeichnung <= bf
-    printf "| idle %d s: %s | %d ms CPU; %.1f drawings/s, %.1f other frames/s | ≤ %d ms, ≤ %d drawing/s | %s |\n",
-      s, was, ms, zeichnung, andere, bm, bf, ok ? "holds" : "over" }'
+    ok = genau <= bm && zeichnung <= bf
+    printf "| idle %d s: %s | %.1f ms CPU (stat: %d ms); %.1f drawings/s, %.1f other frames/s | ≤ %d ms, ≤ %d drawing/s | %s |\n",
+      s, was, genau, ms, zeichnung, andere, bm, bf, ok ? "holds" : "over" }'
 }
 
 # Still states: nothing to draw, at most one 10 ms tick of stray work. With

@@ -28,20 +28,7 @@ for f in "$fundamira" "$referenz" "$waechter" /usr/bin/time; do
   [[ -x $f ]] || { echo "missing: $f (build the benchmarks first)" >&2; exit 2; }
 done
 
-tmp=$(mktemp -d)
-export XDG_RUNTIME_DIR=$tmp
-xvfb_pid=
-cleanup() {
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
-[[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 2; }
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/xvfb.sh"
 
 # One start: appends "map_ms frame_ms cpu_ms peak_kb" to $tmp/NAME.
 messen() {
