@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
 
-pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libbenchmark-dev libx11-dev libxdamage-dev
-      xvfb xauth xdotool imagemagick time jq fonts-liberation2)
+pkgs=(g++ make cmake qt6-base-dev libgl-dev libbenchmark-dev libx11-dev libxdamage-dev
+      xvfb xdotool imagemagick time jq fonts-liberation2)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -28,7 +28,7 @@ fi
 
 benches=()
 for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFUNDAMIRA_BENCH=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFUNDAMIRA_BENCH=ON \
   -DFUNDAMIRA_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target fundamira referenz bildwaechter "${benches[@]}"
 
