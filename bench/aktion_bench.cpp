@@ -1,0 +1,107 @@
+// One user action end to end on the real window (offscreen, 1024 x 768 screen):
+// Enter in the h edit, the pass it starts (reading the eleven edits, solving,
+// writing back with the change events, drawing with the highlights), any
+// pass that follows, and the repaint of what changed, until the loop is idle.
+//
+// "gleich": the edits already hold the results, so the write-back changes no
+// text. "wechselnd": a1 is typed alternately as 8 and 9 before each Enter (the
+// typing is not timed), so every pass writes new texts into the edits.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/tform1.h"
+#include "ui/fehlerbox.h"
+#include "view/zeichnen.h"
+
+namespace {
+
+void settle(TForm1& f) {
+  for (int i = 0; i < 50; ++i) {
+    QCoreApplication::processEvents();
+    if (!f.redrawPending()) {
+      QCoreApplication::processEvents();
+      if (!f.redrawPending()) return;
+    }
+  }
+}
+
+void enter(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+}
+
+struct Koerper {
+  QString ecken, a2;
+  bool hervorhebungen;
+};
+
+void Aktion(benchmark::State& state, Koerper body, bool wechselnd) {
+  std::string fehler;
+  fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
+  auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
+  f->show();
+  settle(*f);
+  f->Edit0->setText(body.ecken);
+  f->Edit2->setText(body.a2);
+  for (QCheckBox* c : {f->a1check, f->a2check, f->hcheck, f->hscheck, f->scheck, f->CheckBox11})
+    c->setChecked(body.hervorhebungen);
+  enter(f->Edit3);
+  settle(*f);
+
+  const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
+  const int passes = f->passes(), drawings = f->drawings();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if (wechselnd) {
+      state.PauseTiming();
+      f->Edit1->setText(a1[i++ % 2]);
+      state.ResumeTiming();
+    }
+    enter(f->Edit3);
+    settle(*f);
+  }
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  const auto proAktion = benchmark::Counter::kAvgIterations;
+  state.counters["passes"] = benchmark::Counter(f->passes() - passes, proAktion);
+  state.counters["drawings"] = benchmark::Counter(f->drawings() - drawings, proAktion);
+  state.counters["corners_drawn"] = f->koerper().EckenGezeichnet;
+}
+
+const Koerper kStart{QStringLiteral("4"), QStringLiteral("0"), false};
+const Koerper kSechseck{QStringLiteral("6"), QStringLiteral("3"), true};
+const Koerper kKegel{QStringLiteral("0"), QStringLiteral("3"), false};
+
+Koerper ecken(std::int32_t n) {
+  return {QString::number(n), QStringLiteral("3"), true};
+}
+
+BENCHMARK_CAPTURE(Aktion, Startkoerper_gleich, kStart, false);
+BENCHMARK_CAPTURE(Aktion, Startkoerper_wechselnd, kStart, true);
+BENCHMARK_CAPTURE(Aktion, Sechseck_alle_Hervorhebungen_gleich, kSechseck, false);
+BENCHMARK_CAPTURE(Aktion, Sechseck_alle_Hervorhebungen_wechselnd, kSechseck, true);
+BENCHMARK_CAPTURE(Aktion, Kegel_gleich, kKegel, false);
+BENCHMARK_CAPTURE(Aktion, Kegel_wechselnd, kKegel, true);
+// Growth, with every highlight ticked.
+BENCHMARK_CAPTURE(Aktion, Ecken3_wechselnd, ecken(3), true);
+BENCHMARK_CAPTURE(Aktion, Ecken100_wechselnd, ecken(100), true);
+BENCHMARK_CAPTURE(Aktion, EckenMax_wechselnd, ecken(fm::kEckenZeichnenMax), true);
+BENCHMARK_CAPTURE(Aktion, Ecken10000_wechselnd, ecken(10000), true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::German));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks and runs all of them: every bench/*_bench.cpp
+# (10 repetitions, medians), start-up against the reference window, and idle
+# work. Prints one table with the budgets beside the figures and writes it
+# into docs/benchmarks.md between its table markers (the notes there stay).
+#
+# usage: bench/run_all.sh   (from anywhere; as root it installs what is missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-bench
+
+pkgs=(g++ make cmake qt6-base-dev libgl-dev libbenchmark-dev libx11-dev libxdamage-dev
+      xvfb xdotool imagemagick time jq fonts-liberation2)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if ((EUID != 0)); then
+    echo "missing packages (install them as root): ${missing[*]}" >&2
+    exit 2
+  fi
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+benches=()
+for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFUNDAMIRA_BENCH=ON \
+  -DFUNDAMIRA_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target fundamira referenz bildwaechter "${benches[@]}"
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+rows=$out/rows
+
+# Median CPU and real time of each benchmark, in microseconds. The budgets
+# are judged on CPU time: the benchmarks run on one thread with nothing to
+# wait for, so on an idle machine real time equals it, while on a shared one
+# real time also counts the other users' work.
+for b in "${benches[@]}"; do
+  echo "running $b ..."
+  "$build/$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
+  jq -r '.benchmarks[] | select(.aggregate_name == "median")
+    | [.run_name, .real_time, .cpu_time, .time_unit] | @tsv' "$out/$b.json" >>"$out/medians"
+done
+awk -F'\t' '
+  function us(v, unit) { return unit == "ns" ? v / 1000 : unit == "ms" ? v * 1000 : unit == "s" ? v * 1e6 : v }
+  function zeit(v) { return v >= 1000 ? sprintf("%.2f ms", v / 1000) : sprintf("%.1f µs", v) }
+  {
+    cpu = us($3, $4); real = us($2, $4)
+    budget = "—"; verdict = "—"
+    if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
+    else if ($1 ~ /^Aktion\//) { limit = 830; budget = "≤ 0.83 ms" }
+    else limit = 0
+    if (limit) verdict = cpu <= limit ? "holds" : sprintf("over by %.1f %%", (cpu / limit - 1) * 100)
+    printf "| %s | %s (real %s) | %s | %s |\n", $1, zeit(cpu), zeit(real), budget, verdict
+    t[$1] = cpu
+  }
+  END {
+    a = t["Aktion/Ecken3_wechselnd"]; m = t["Aktion/EckenMax_wechselnd"]
+    h = t["Aktion/Ecken100_wechselnd"]; z = t["Aktion/Ecken10000_wechselnd"]
+    if (a && m && h && z) {
+      slope = (m - a) / 247; line = a + 97 * slope
+      printf "| growth in corners drawn (3 → 250) | %.1f µs per corner; 100 corners at %.2f× the straight line; 10 000 (drawn with 250) at %.2f× of 250 | linear: both ≤ 1.10× | %s |\n",
+        slope, h / line, z / m, (h <= 1.1 * line && z <= 1.1 * m) ? "holds" : "over"
+    }
+  }' "$out/medians" >>"$rows"
+
+echo "running start.sh ..."
+bench/start.sh "$build" 10 | tee "$out/start.txt" >&2
+grep '^|' "$out/start.txt" >>"$rows"
+echo "running leerlauf.sh ..."
+bench/leerlauf.sh "$build" 10 | tee "$out/leerlauf.txt" >&2
+grep '^|' "$out/leerlauf.txt" >>"$rows"
+
+{
+  echo "Last measured $(date +%Y-%m-%d) on $(uname -m), $(nproc) cores, shared, noisy;" \
+    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Release build."
+  echo
+  echo "| what | median (benchmarks: CPU time) | budget | verdict |"
+  echo "|---|---|---|---|"
+  cat "$rows"
+} >"$out/table"
+echo
+cat "$out/table"
+
+doc=docs/benchmarks.md
+if [[ -f $doc ]] && grep -q '^<!-- table -->$' "$doc" && grep -q '^<!-- /table -->$' "$doc"; then
+  awk -v table="$out/table" '
+    /^<!-- table -->$/ { print; while ((getline l < table) > 0) print l; skip = 1; next }
+    /^<!-- \/table -->$/ { skip = 0 }
+    !skip' "$doc" >"$out/doc" && cp "$out/doc" "$doc"
+else
+  { echo "# Benchmarks"; echo; echo "<!-- table -->"; cat "$out/table"; echo "<!-- /table -->"; } >"$doc"
+fi
+echo "written: $doc"
