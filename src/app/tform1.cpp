@@ -59,7 +59,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   setWindowTitle(QStringLiteral("Fundamira") + QString(15, u' ') +
                  QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
   setFont(arial(12));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-256.png")));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-64.png")));
   resize(871, 678);
   createControls();
   bindEvents();

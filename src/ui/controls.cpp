@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -23,44 +24,35 @@ QChar acceleratorOf(const QString& caption) {
   return QChar();
 }
 
-namespace {
-// Shown form of a caption: the accelerator letter underlined, "&&" as "&".
-QString displayed(const QString& caption) {
-  QString out;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    const QChar c = caption[i];
-    if (c == u'&' && i + 1 < caption.size()) {
-      const QChar next = caption[++i];
-      if (next == u'&')
-        out += QStringLiteral("&amp;");
-      else
-        out += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
-    } else {
-      out += QString(c).toHtmlEscaped();
-    }
-  }
-  return out;
-}
-}  // namespace
-
 bool isMoveWithinWindow(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::RichText); }
+Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  setText(displayed(caption));
   fitText();
+  update();
   emit captionChanged();
+}
+
+// Drawn as plain text with the accelerator underlined: cheaper than the
+// rich text a QLabel would need for that without a buddy.
+void Label::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::WindowText));
+  const int flags = static_cast<int>(alignment()) | Qt::TextShowMnemonic |
+                    (wordWrap() ? Qt::TextWordWrap : 0);
+  p.drawText(contentsRect(), flags, caption_);
 }
 
 void Label::fitText() {
   if (fixed_) return;
   QString shown = caption_;
-  shown.remove(u'&');
+  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
   const QFontMetrics fm(font());
   int need = 0;
   if (wordWrap()) {
@@ -121,9 +113,25 @@ void Button::focusInEvent(QFocusEvent* e) {
   if (isMoveWithinWindow(e->reason())) emit focusEntered();
 }
 
+namespace {
+// A close cross drawn here: the style's standard icon searches the icon
+// theme on disk, which cost more than the rest of the window's start.
+QIcon closeGlyph() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x80, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(8, 8, 24, 24);
+  p.drawLine(24, 8, 8, 24);
+  return QIcon(pm);
+}
+}  // namespace
+
 CloseButton::CloseButton(QWidget* parent) : QToolButton(parent) {
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  setIcon(closeGlyph());
+  setIconSize(QSize(24, 24));
   setFocusPolicy(Qt::StrongFocus);
 }
 

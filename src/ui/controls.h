@@ -20,7 +20,7 @@ namespace fm::ui {
 QChar acceleratorOf(const QString& caption);
 
 // A label that can be clicked. Its caption keeps the "&" mark; the letter is
-// shown underlined and the window routes Alt+letter to the label's buddy.
+// shown underlined and the window routes Alt+letter to the label's target.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -42,6 +42,7 @@ class Label : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   QString caption_;
