@@ -6,7 +6,9 @@
 //
 // Replay a failure with FUNDAMIRA_MONKEY_SEED=<seed>; FUNDAMIRA_MONKEY_ACTIONS
 // sets the number of actions.
+#include <QApplication>
 #include <QFile>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -79,6 +81,12 @@ const QStringList& sonderbar() {
   return texts;
 }
 
+// Lets a button's delayed click (from its accelerator) land, so that a seed
+// always gives the same sequence.
+void waitForDelayedClicks(const TForm1& f) {
+  while (f.Berechnung->isDown() || f.BitBtn2->isDown()) QTest::qWait(5);
+}
+
 class Monkey {
  public:
   Monkey(TForm1& f, unsigned long long seed) : f_(f), rng_(seed) {
@@ -88,7 +96,7 @@ class Monkey {
 
   // One random action; returns what it did, for the failure message.
   std::string act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2})) {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3})) {
       case 0: return type();
       case 1: return enter();
       case 2: return tick();
@@ -101,11 +109,13 @@ class Monkey {
         return "timer tick";
       }
       case 8: return moveFocus();
-      default: {
+      case 9: {
         const QSize s(600 + uniform(0, 600), 400 + uniform(0, 500));
         f_.resize(s);
         return "resize to " + std::to_string(s.width()) + "x" + std::to_string(s.height());
       }
+      case 10: return keys();
+      default: return wheel();
     }
   }
 
@@ -249,6 +259,62 @@ class Monkey {
     return what;
   }
 
+  // Keys on whatever has the focus. Alt+C, and Space or Enter on the close
+  // button, are left out: they close the window.
+  std::string keys() {
+    struct Taste {
+      Qt::Key key;
+      Qt::KeyboardModifiers mod;
+      const char* name;
+    };
+    // The last two click their button 100 ms later; they are rarer, as the
+    // action waits for that click.
+    static const Taste tasten[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                   {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+                                   {Qt::Key_Space, Qt::NoModifier, "Space"},
+                                   {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                   {Qt::Key_Left, Qt::NoModifier, "Left"},
+                                   {Qt::Key_Right, Qt::NoModifier, "Right"},
+                                   {Qt::Key_PageUp, Qt::NoModifier, "PgUp"},
+                                   {Qt::Key_End, Qt::NoModifier, "End"},
+                                   {Qt::Key_Backspace, Qt::NoModifier, "Bksp"},
+                                   {Qt::Key_5, Qt::NoModifier, "5"},
+                                   {Qt::Key_Comma, Qt::NoModifier, ","},
+                                   {Qt::Key_Minus, Qt::NoModifier, "-"},
+                                   {Qt::Key_E, Qt::NoModifier, "e"},
+                                   {Qt::Key_1, Qt::AltModifier, "Alt+1"},
+                                   {Qt::Key_H, Qt::AltModifier, "Alt+H"},
+                                   {Qt::Key_M, Qt::AltModifier, "Alt+M"},
+                                   {Qt::Key_S, Qt::AltModifier, "Alt+S"},
+                                   {Qt::Key_B, Qt::AltModifier, "Alt+B"},
+                                   {Qt::Key_K, Qt::AltModifier, "Alt+K"}};
+    constexpr int kVerzoegert = 2;
+    const int anzahl = static_cast<int>(std::size(tasten));
+    std::string what = "keys";
+    for (int k = uniform(1, 6); k > 0; --k) {
+      QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
+      Taste t = tasten[chance(2) ? anzahl - uniform(1, kVerzoegert)
+                                 : uniform(0, anzahl - 1 - kVerzoegert)];
+      if (w == f_.BitBtn1 && (t.key == Qt::Key_Space || t.key == Qt::Key_Return)) t = tasten[0];
+      QTest::keyClick(w, t.key, t.mod);
+      what += std::string(" ") + t.name;
+      for (int e = 0; e <= 10; ++e)
+        if (w == edit(e)) typed[e] = edit(e)->text();
+    }
+    waitForDelayedClicks(f_);
+    return what;
+  }
+
+  std::string wheel() {
+    ui::ScrollBar* b = oneOf({f_.Drehknopf1, f_.Drehknopf2, f_.Drehknopf3});
+    const int delta = oneOf({-240, -120, 120, 360});
+    const QPointF at(b->width() / 2.0, b->height() / 2.0);
+    QWheelEvent e(at, b->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(b, &e);
+    return "wheel " + std::to_string(delta) + " on " + b->objectName().toStdString();
+  }
+
   std::string moveFocus() {
     QWidget* targets[] = {edit(uniform(0, 10)), f_.CheckBox3, f_.Drehknopf1, f_.Blink, f_.Memo1,
                           f_.Berechnung};
@@ -278,30 +344,29 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
 
   BoxRecorder boxes;
   int openBoxes = 0, maxOpen = 0, passesWhileOpen = 0;
-  bool arithmeticError = false;
   ui::Fehlerbox::setHandler([&](const QString& t) {
     boxes.texts << t;
-    if (!t.startsWith(u'\'')) arithmeticError = true;
     maxOpen = std::max(maxOpen, ++openBoxes);
-    // A modal box runs the event loop: nothing queued may start a pass.
+    // A modal box runs the event loop: nothing queued or timed may start a
+    // pass, a button's delayed click included.
     const int before = f->passes();
     QCoreApplication::processEvents();
+    waitForDelayedClicks(*f);
     passesWhileOpen += f->passes() - before;
     --openBoxes;
   });
 
   Monkey monkey(*f, seed);
-  // Three things may leave the colours and the drawing apart until a pass
-  // that ends cleanly brings them together again: a click on the status
-  // label whose solver finds no body (red edits, the drawing stays), and a
-  // refused or failing pass that follows a pass without a body (the colours
-  // reset, the drawing stays hidden).
+  // Edits turn black only in the pass after the one that finds a body again,
+  // and a refused or failing pass keeps the drawing as it was; a click on
+  // the status label whose solver finds no body turns the edits red and
+  // leaves the drawing. So after a status click, a refusal or an error box,
+  // colours and drawing may stay apart until passes run cleanly again.
   bool excused = false;
   long memoryAfterWarmUp = 0;
   int mostPasses = 0, coloursChecked = 0;
   for (int i = 0; i < actions; ++i) {
     const qsizetype boxesBefore = boxes.texts.size();
-    arithmeticError = false;
     const int passesBefore = f->passes();
     const std::string what = monkey.act();
     const int settled = settle(*f);
@@ -326,7 +391,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
     const bool refused = f->Feld->caption() == u"Auswahl auf drei feste Größen beschränken";
     const bool clean = passes > 0 && boxes.texts.size() == boxesBefore && !refused;
     const bool consistent = f->Zeichnung->isHidden() == (f->Edit1->textColor() == QColor(Qt::red));
-    if (what == kStatusClick || refused || arithmeticError)
+    if (what == kStatusClick || refused || boxes.texts.size() != boxesBefore)
       excused = true;
     else if (clean && consistent)
       excused = false;
