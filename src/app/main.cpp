@@ -5,13 +5,18 @@
 #include "ui/sprache.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Every argument belongs to the caption: Qt must not take its own options
+  // ("-platform", "-style", ...) out of them, nor abort on a bad one.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Fundamira"));
   fm::ui::deutscheQtTexte(app);
   QGuiApplication::setDesktopFileName(QStringLiteral("de.fundamira.Fundamira"));
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1024, 768);
-  TForm1 Form1(screen, QApplication::arguments().mid(1));
+  TForm1 Form1(screen, args);
   Form1.show();
   return app.exec();
 }

@@ -364,6 +364,9 @@ void TForm1::pass(int chain, F&& f) {
     f();
     return;
   }
+  // The error box's modal loop still delivers timers, a button's delayed
+  // click among them; no pass starts under the box.
+  if (ui::Fehlerbox::isOpen()) return;
   const QStringList before = redrawState();
   inPass_ = true;
   requestedInPass_ = false;

@@ -1,0 +1,213 @@
+// Calculation passes on the fake window from random corner counts, ticks,
+// values and typed texts: every pass ends finished or with one of the known
+// error texts; what the program writes into an edit is short, never "nan" or
+// "inf", and reads back; a finished pass can be drawn.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "calc/ausrechnen.h"
+#include "calc/fehler.h"
+#include "calc/wertformat.h"
+#include "core/fenster.h"
+#include "input/umwandlung.h"
+#include "input/wert_holen.h"
+#include "view/zeichnen.h"
+
+namespace {
+
+using fm::TGleitkommaFehler;
+
+[[noreturn]] void fehler(const char* was, const fm::TKoerper& k) {
+  std::cerr << was << '\n' << k << '\n';
+  std::abort();
+}
+
+void muss(bool ok, const char* was, const fm::TKoerper& k) {
+  if (!ok) fehler(was, k);
+}
+
+class LeereLeinwand : public fm::Canvas {
+ public:
+  LeereLeinwand(int w, int h) : w_(w), h_(h) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  void setPenColor(fm::TFarbe) override {}
+  void moveTo(int, int) override {}
+  void lineTo(int, int) override {}
+
+ private:
+  int w_, h_;
+};
+
+bool kennt(const std::string& text) {
+  using Art = TGleitkommaFehler::Art;
+  for (Art a : {Art::Ungueltig, Art::DivisionDurchNull, Art::Ueberlauf})
+    if (text == TGleitkommaFehler::text(a)) return true;
+  return false;
+}
+
+bool nanOderInf(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+double Zahl(FuzzedDataProvider& d) {
+  static constexpr double kBesondere[] = {0,       -0.0,     1,        -1,    0.5,   2,
+                                          1e-320,  DBL_MIN,  1e-160,   1e154, 1e155, 1e300,
+                                          DBL_MAX, -DBL_MAX, 999999.5, 1e6,   0.004, 0.005};
+  switch (d.ConsumeIntegralInRange(0, 3)) {
+    case 0: return d.ConsumeFloatingPointInRange(-1000.0, 1000.0);
+    case 1: return d.PickValueInArray(kBesondere);
+    case 2: return d.ConsumeIntegralInRange(-20, 400);
+    default: return d.ConsumeFloatingPoint<double>();
+  }
+}
+
+double Eckenzahl(FuzzedDataProvider& d) {
+  static constexpr double kBesondere[] = {0,          1,           2,           3,    4,
+                                          -0.4,       6.9996,      -2,          1e19, 2147483647,
+                                          2147483648, -2147483648, -2147483649, 250,  251};
+  switch (d.ConsumeIntegralInRange(0, 2)) {
+    case 0: return d.ConsumeIntegralInRange(-5, 300);
+    case 1: return d.PickValueInArray(kBesondere);
+    default: return d.ConsumeFloatingPoint<double>();
+  }
+}
+
+// A value as the user might type it: as shown, in full, or any text at all.
+std::string Eingabe(FuzzedDataProvider& d, double w, char sep) {
+  switch (d.ConsumeIntegralInRange(0, 2)) {
+    case 0: return fm::Wertformat(w, sep);
+    case 1: {
+      std::array<char, 64> buf;
+      std::string s(buf.data(), std::to_chars(buf.data(), buf.data() + buf.size(), w).ptr);
+      std::replace(s.begin(), s.end(), '.', sep);
+      return s;
+    }
+    default: return d.ConsumeRandomLengthString(40);
+  }
+}
+
+void ankreuzen(FuzzedDataProvider& d, fm::test::Fenster& w) {
+  if (d.ConsumeBool()) {
+    // Three given quantities (perhaps the same one twice), as a student would.
+    w.tick({d.ConsumeIntegralInRange(1, 10), d.ConsumeIntegralInRange(1, 10),
+            d.ConsumeIntegralInRange(1, 10)});
+  } else {
+    for (std::size_t i = 0; i < w.f.boxes.size(); ++i) w.f.boxes[i] = d.ConsumeBool();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider d(data, size);
+  fm::test::Fenster w;
+  const char sep = d.ConsumeBool() ? ',' : '.';
+  w.f.separator = sep;
+  // Whatever the program writes into an edit, at the moment it writes it.
+  w.f.onEditChanged = [&w](int i) {
+    const std::string& text = w.f.edits[i];
+    muss(text.size() <= 20, "an edit text longer than 20 characters", w.k);
+    muss(!nanOderInf(text), "an edit shows nan or inf", w.k);
+    if (i == 0)
+      fm::Veraenderung(w.k, w.f);
+    else
+      fm::Wahl(w.k, w.f);
+  };
+  for (std::size_t i = 0; i < w.f.edits.size(); ++i) w.f.edits[i] = fm::Wertformat(0, sep);
+
+  fm::TZeichenschalter schalter;
+  schalter.massstab = d.ConsumeIntegralInRange(0, 100);
+  schalter.a1 = d.ConsumeBool();
+  schalter.a2 = d.ConsumeBool();
+  schalter.h = d.ConsumeBool();
+  schalter.hs = d.ConsumeBool();
+  schalter.s = d.ConsumeBool();
+  schalter.blinken = d.ConsumeBool();
+  schalter.teilpyramide = d.ConsumeBool();
+  w.k.Drehwinkel = d.ConsumeIntegralInRange(0, 360);
+  w.k.Kippwinkel = d.ConsumeIntegralInRange(0, 100);
+  LeereLeinwand leinwand(d.ConsumeIntegralInRange(0, 2000), d.ConsumeIntegralInRange(0, 2000));
+
+  // A short session: each round may change ticks and texts, then one pass
+  // from the values directly or from the edits.
+  const int runden = d.ConsumeIntegralInRange(1, 4);
+  for (int r = 0; r < runden; ++r) {
+    if (r == 0 || d.ConsumeBool()) ankreuzen(d, w);
+    const bool ausTexten = r > 0 || d.ConsumeBool();
+    if (ausTexten) {
+      const int geaendert = d.ConsumeIntegralInRange(0, r == 0 ? 11 : 3);
+      for (int n = 0; n < geaendert; ++n) {
+        const int i = d.ConsumeIntegralInRange(0, 10);
+        w.f.edits[i] = Eingabe(d, i == 0 ? Eckenzahl(d) : Zahl(d), sep);
+      }
+    } else {
+      w.werte(Eckenzahl(d), {Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d),
+                             Zahl(d), Zahl(d)});
+      for (double x : w.k.Werte)
+        if (!std::isfinite(x)) return 0;
+    }
+
+    const std::array<std::string, 11> vorher = w.f.edits;
+    const int zeichnungen = w.f.drawings;
+    const bool berechnetVorher = w.k.Berechnet;
+    try {
+      if (ausTexten)
+        fm::Wert_holen(w.k, w.f);
+      else
+        fm::Ausrechnen(w.k, w.f);
+    } catch (const fm::TUmwandlungsFehler& e) {
+      muss(ausTexten, "a conversion error without reading the edits", w.k);
+      // what() is a C string: a typed NUL ends it early.
+      const std::string text = e.what();
+      const bool nul = std::any_of(vorher.begin(), vorher.end(), [](const std::string& t) {
+        return t.find('\0') != std::string::npos;
+      });
+      muss(text.front() == '\'' && (nul || text.ends_with("' ist kein gültiger Gleitkommawert")),
+           "a conversion error with another text", w.k);
+      muss(w.f.edits == vorher, "a failed reading changed an edit", w.k);
+      continue;
+    } catch (const std::exception& e) {
+      muss(kennt(e.what()), e.what(), w.k);
+      muss(w.f.edits == vorher, "a failed pass changed an edit", w.k);
+      continue;
+    }
+
+    if (w.f.caption(fm::Beschriftung::Feld) == "Auswahl auf drei feste Größen beschränken") {
+      muss(w.f.edits == vorher, "a refused pass changed an edit", w.k);
+      continue;
+    }
+    for (const std::string& text : w.f.edits) {
+      muss(text.size() <= 20 && !nanOderInf(text), "a finished pass left a bad text", w.k);
+      try {
+        fm::TextZuZahl(text, sep);
+      } catch (const fm::TFehler&) {
+        fehler("a finished pass wrote a text that does not read back", w.k);
+      }
+    }
+    // Red edits turn black only in the pass after the one that found a body
+    // again (in the window, the redraw that showing the drawing causes).
+    muss(w.k.Berechnet || w.f.red, "no body but the edits are not red", w.k);
+    muss(!(w.k.Berechnet && berechnetVorher) || !w.f.red, "a body but the edits stay red", w.k);
+    muss(w.f.drawingVisible == w.k.Berechnet, "drawing shown without a body, or hidden with one",
+         w.k);
+    if (w.f.drawings > zeichnungen) {
+      fm::Zeichnen(w.k, leinwand, schalter);
+      w.k.BlinkPhase = !w.k.BlinkPhase;
+      fm::Blinkstrecken(w.k, leinwand, schalter);
+    }
+  }
+  return 0;
+}
