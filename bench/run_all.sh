@@ -49,7 +49,18 @@ for b in "${benches[@]}"; do
 done
 awk -F'\t' '
   function us(v, unit) { return unit == "ns" ? v / 1000 : unit == "ms" ? v * 1000 : unit == "s" ? v * 1e6 : v }
-  function zeit(v) { return v >= 1000 ? sprintf("%.2f ms", v / 1000) : sprintf("%.1f µs", v) }
+  function zeit(v) {
+    return v >= 1000 ? sprintf("%.2f ms", v / 1000) : v >= 1 ? sprintf("%.1f µs", v) : sprintf("%.1f ns", v * 1000)
+  }
+  # Solvers: the checked version beside the same formulas without checks.
+  $1 ~ /\/geprueft\// { geprueft[$1] = us($3, $4); next }
+  $1 ~ /\/ungeprueft\// {
+    name = $1; sub(/\/ungeprueft\//, "/geprueft/", name)
+    c = geprueft[name]; u = us($3, $4); r = c / u
+    printf "| %s checked vs unchecked | %s vs %s: %.2f× | ≤ 1.5× | %s |\n", name, zeit(c), zeit(u), r,
+      r <= 1.5 ? "holds" : sprintf("over by %.1f %%", (r / 1.5 - 1) * 100)
+    next
+  }
   {
     cpu = us($3, $4); real = us($2, $4)
     budget = "—"; verdict = "—"
