@@ -275,7 +275,12 @@ void TForm1::FormCreate(QSize screen) {
   // Placed where all of it can be seen, not at its designed position.
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().topLeft());
   const int m = screen.height();
-  if (m == 640 || m <= 0) return;
+  if (m != 640 && m > 0) scaleContents(m);
+  for (QObject* c : components())
+    if (auto* l = qobject_cast<ui::Label*>(c)) l->startFitting();
+}
+
+void TForm1::scaleContents(int m) {
   auto scale = [m](int v) { return static_cast<int>(std::lround(v * static_cast<double>(m) / 640.0)); };
   for (QObject* c : components()) {
     auto* w = qobject_cast<QWidget*>(c);
@@ -292,8 +297,6 @@ void TForm1::FormCreate(QSize screen) {
   QFont f = font();
   f.setPixelSize(scale(f.pixelSize()));
   setFont(f);
-  for (QObject* c : components())
-    if (auto* l = qobject_cast<ui::Label*>(c)) l->fitText();
 }
 
 void TForm1::Initialisierung() {

@@ -77,6 +77,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
 
  private:
   void createControls();
+  void scaleContents(int screenHeight);
   void bindEvents();
   void setTabOrder();
   fm::ui::Edit* edit(int i) const;

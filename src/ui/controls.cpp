@@ -49,8 +49,13 @@ void Label::paintEvent(QPaintEvent*) {
   p.drawText(contentsRect(), flags, caption_);
 }
 
+void Label::startFitting() {
+  fitting_ = true;
+  fitText();
+}
+
 void Label::fitText() {
-  if (fixed_) return;
+  if (fixed_ || !fitting_) return;
   QString shown = caption_;
   shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
   const QFontMetrics fm(font());

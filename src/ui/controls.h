@@ -30,9 +30,10 @@ class Label : public QLabel {
   void setCaption(const QString& caption);
   void setFocusTarget(QWidget* w) { target_ = w; }
   // Labels that are not of fixed size grow to show their whole text (with
-  // word wrap: their longest word).
+  // word wrap: their longest word), once the window has its final fonts:
+  // measuring earlier would load fonts only for that.
   void setFixedSize(bool fixed) { fixed_ = fixed; }
-  void fitText();
+  void startFitting();
   QWidget* focusTarget() const { return target_; }
 
  signals:
@@ -45,10 +46,13 @@ class Label : public QLabel {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  void fitText();
+
   QString caption_;
   QWidget* target_ = nullptr;
   bool pressed_ = false;
   bool fixed_ = false;
+  bool fitting_ = false;
 };
 
 // Focus changes that are moves between the window's own controls, not the
