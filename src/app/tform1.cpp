@@ -44,8 +44,11 @@ void setTextColour(QWidget* w, QColor c) {
   w->setPalette(p);
 }
 
-const QColor kLime(0, 255, 0), kAqua(0, 255, 255), kRed(255, 0, 0), kFuchsia(255, 0, 255),
-    kBlue(0, 0, 255), kPurple(128, 0, 128), kGray(128, 128, 128);
+// The label colours are the highlight colours of the drawing.
+QColor farbe(fm::TFarbe c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+const QColor kLime = farbe(fm::kLimone), kAqua = farbe(fm::kAqua), kRed = farbe(fm::kRot),
+             kFuchsia = farbe(fm::kFuchsia), kBlue = farbe(fm::kBlau), kGray = farbe(fm::kGrau),
+             kPurple(128, 0, 128);
 
 QString fromUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
