@@ -45,7 +45,9 @@ void setTextColour(QWidget* w, QColor c) {
 }
 
 // The label colours are the highlight colours of the drawing.
-QColor farbe(fm::TFarbe c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+QColor farbe(fm::TFarbe c) {
+  return QColor::fromRgb(static_cast<QRgb>(c));
+}
 const QColor kLime = farbe(fm::kLimone), kAqua = farbe(fm::kAqua), kRed = farbe(fm::kRot),
              kFuchsia = farbe(fm::kFuchsia), kBlue = farbe(fm::kBlau), kGray = farbe(fm::kGrau),
              kPurple(128, 0, 128);
@@ -66,7 +68,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   resize(871, 678);
   createControls();
   bindEvents();
-  setTabOrder();
+  orderTabs();
   Edit0->setFocus();
   FormCreate(screen);
 }
@@ -128,7 +130,8 @@ void TForm1::createControls() {
   Feld->setFixedSize(true);
   Feld->setFont(sansItalic(13));
   setTextColour(Feld, kFuchsia);
-  Label1 = label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48}, true);
+  Label1 =
+      label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48}, true);
   Label1->setFont(arial(13));
   setTextColour(Label1, kGray);
 
@@ -218,18 +221,18 @@ void TForm1::createControls() {
   Uhr->setInterval(1000);
 
   const std::pair<ui::Label*, QWidget*> buddies[] = {
-      {Gs1, Edit1}, {Gs2, Edit2}, {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
-      {Gfl1, Edit6}, {Gfl2, Edit7}, {Vol, Edit8},  {Oberfl, Edit9}, {Mantel, Edit10}};
+      {Gs1, Edit1},  {Gs2, Edit2},  {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
+      {Gfl1, Edit6}, {Gfl2, Edit7}, {Vol, Edit8},   {Oberfl, Edit9}, {Mantel, Edit10}};
   for (auto [l, e] : buddies) l->setFocusTarget(e);
 }
 
-void TForm1::setTabOrder() {
-  QWidget* order[] = {Edit0,     Edit1,     Edit2,     Edit3,      Edit4,      Edit5,
-                      Edit6,     Edit7,     Edit8,     Edit9,      Edit10,     a2check,
+void TForm1::orderTabs() {
+  QWidget* order[] = {Edit0,     Edit1,      Edit2,      Edit3,      Edit4,      Edit5,
+                      Edit6,     Edit7,      Edit8,      Edit9,      Edit10,     a2check,
                       BitBtn1,   Drehknopf1, Drehknopf2, Drehknopf3, Berechnung, a1check,
-                      hcheck,    hscheck,   scheck,    Blink,      CheckBox1,  CheckBox2,
-                      CheckBox3, CheckBox4, CheckBox5, CheckBox6,  CheckBox7,  CheckBox8,
-                      CheckBox9, CheckBox10, CheckBox11, BitBtn2,  Memo1};
+                      hcheck,    hscheck,    scheck,     Blink,      CheckBox1,  CheckBox2,
+                      CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,  CheckBox8,
+                      CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -252,9 +255,9 @@ void TForm1::bindEvents() {
   connect(Edit0, &ui::Edit::changed, this, [this] { Veraenderung(Edit0); });
   connect(Edit1, &ui::Edit::left, this, [this] { Wert_holen(Edit1); });
 
-  for (ui::CheckBox* c : {a2check, a1check, hcheck, hscheck, scheck, CheckBox2, CheckBox3,
-                          CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
-                          CheckBox10, CheckBox11})
+  for (ui::CheckBox* c :
+       {a2check, a1check, hcheck, hscheck, scheck, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+        CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, CheckBox11})
     connect(c, &QCheckBox::clicked, this, [this, c] { Zeichnen(c); });
   connect(CheckBox1, &QCheckBox::clicked, this, [this] { Wahl(CheckBox1); });
   connect(Blink, &QCheckBox::clicked, this, [this] { BlinkClick(Blink); });
@@ -284,7 +287,9 @@ void TForm1::FormCreate(QSize screen) {
 }
 
 void TForm1::scaleContents(int m) {
-  auto scale = [m](int v) { return static_cast<int>(std::lround(v * static_cast<double>(m) / 640.0)); };
+  auto scale = [m](int v) {
+    return static_cast<int>(std::lround(v * static_cast<double>(m) / 640.0));
+  };
   for (QObject* c : components()) {
     auto* w = qobject_cast<QWidget*>(c);
     if (!w) continue;
@@ -393,8 +398,13 @@ void TForm1::pass(int chain, F&& f) {
 }
 
 QStringList TForm1::redrawState() const {
-  return {Feld->caption(), Gs1->caption(), Gs2->caption(), Label12->caption(),
-          Label13->caption(), Label14->caption(), Zeichnung->isHidden() ? u"h"_qs : u"v"_qs};
+  return {Feld->caption(),
+          Gs1->caption(),
+          Gs2->caption(),
+          Label12->caption(),
+          Label13->caption(),
+          Label14->caption(),
+          Zeichnung->isHidden() ? u"h"_qs : u"v"_qs};
 }
 
 void TForm1::requestRedraw() {
@@ -417,19 +427,22 @@ void TForm1::redraw() {
   guarded([this, chain] { pass(chain, [this] { fm::Wert_holen(k_, *this); }); });
 }
 
-void TForm1::Veraenderung(QObject*) {
-  // Typing only evaluates the selection; it never starts a pass.
-  const bool quiet = !inPass_;
-  quietSelection_ = quiet || quietSelection_;
-  guarded([this] { fm::Veraenderung(k_, *this); });
+// Typing only evaluates the selection: an edit's change outside a pass
+// raises no redraw request, so it never starts a pass.
+template <class F>
+void TForm1::selection(QObject* sender, F&& f) {
+  const bool quiet = !inPass_ && !quietSelection_ && qobject_cast<ui::Edit*>(sender);
+  if (quiet) quietSelection_ = true;
+  guarded(std::forward<F>(f));
   if (quiet) quietSelection_ = false;
 }
 
+void TForm1::Veraenderung(QObject* sender) {
+  selection(sender, [this] { fm::Veraenderung(k_, *this); });
+}
+
 void TForm1::Wahl(QObject* sender) {
-  const bool quiet = !inPass_ && qobject_cast<ui::Edit*>(sender);
-  quietSelection_ = quiet || quietSelection_;
-  guarded([this] { fm::Wahl(k_, *this); });
-  if (quiet) quietSelection_ = false;
+  selection(sender, [this] { fm::Wahl(k_, *this); });
 }
 
 void TForm1::Wert_holen(QObject*) {
@@ -530,9 +543,13 @@ ui::Label* TForm1::label(Beschriftung b) const {
   return Feld;
 }
 
-void TForm1::setCaption(Beschriftung b, std::string_view text) { label(b)->setCaption(fromUtf8(text)); }
+void TForm1::setCaption(Beschriftung b, std::string_view text) {
+  label(b)->setCaption(fromUtf8(text));
+}
 
-std::string TForm1::caption(Beschriftung b) const { return label(b)->caption().toStdString(); }
+std::string TForm1::caption(Beschriftung b) const {
+  return label(b)->caption().toStdString();
+}
 
 std::vector<bool> TForm1::checkBoxStates() const {
   std::vector<bool> states;
@@ -541,9 +558,13 @@ std::vector<bool> TForm1::checkBoxStates() const {
   return states;
 }
 
-std::string TForm1::editText(int i) const { return edit(i)->text().toStdString(); }
+std::string TForm1::editText(int i) const {
+  return edit(i)->text().toStdString();
+}
 
-void TForm1::setEditText(int i, std::string_view text) { edit(i)->setTextIfChanged(fromUtf8(text)); }
+void TForm1::setEditText(int i, std::string_view text) {
+  edit(i)->setTextIfChanged(fromUtf8(text));
+}
 
 void TForm1::setEditsRed(bool red) {
   for (QObject* c : components())

@@ -79,7 +79,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void createControls();
   void scaleContents(int screenHeight);
   void bindEvents();
-  void setTabOrder();
+  void orderTabs();
   fm::ui::Edit* edit(int i) const;
   fm::ui::Label* label(fm::Beschriftung b) const;
   fm::TZeichenschalter schalter() const;
@@ -91,6 +91,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // A calculation pass with the redraw book-keeping around it.
   template <class F>
   void pass(int chain, F&& f);
+  template <class F>
+  void selection(QObject* sender, F&& f);
   void requestRedraw();
   void redraw();
   QStringList redrawState() const;

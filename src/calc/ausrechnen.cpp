@@ -8,7 +8,9 @@
 namespace fm {
 
 namespace {
-void VOM(TKoerper&, FormPort& f) { f.setCaption(Beschriftung::Feld, "VOM(sender)"); }
+void VOM(TKoerper&, FormPort& f) {
+  f.setCaption(Beschriftung::Feld, "VOM(sender)");
+}
 }  // namespace
 
 // Flag indices: 10 a1, 9 a2, 8 h, 7 hs, 6 s, 5 Gr1, 4 Gr2, 3 V, 2 O, 1 M.

@@ -24,8 +24,12 @@ auto& groesse(K& k, int i) {
 }
 }  // namespace
 
-double& TKoerper::Groesse(int i) { return groesse(*this, i); }
-double TKoerper::Groesse(int i) const { return groesse(*this, i); }
+double& TKoerper::Groesse(int i) {
+  return groesse(*this, i);
+}
+double TKoerper::Groesse(int i) const {
+  return groesse(*this, i);
+}
 
 std::ostream& operator<<(std::ostream& os, const TKoerper& k) {
   os << "TKoerper{Ecken=" << k.Ecken << " Kegel=" << k.Kegel << " Berechnet=" << k.Berechnet
@@ -41,6 +45,8 @@ std::ostream& operator<<(std::ostream& os, const TKoerper& k) {
   return os;
 }
 
-void PrintTo(const TKoerper& k, std::ostream* os) { *os << k; }
+void PrintTo(const TKoerper& k, std::ostream* os) {
+  *os << k;
+}
 
 }  // namespace fm

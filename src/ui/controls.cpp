@@ -1,10 +1,10 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
@@ -44,8 +44,8 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(font());
   p.setPen(palette().color(QPalette::WindowText));
-  const int flags = static_cast<int>(alignment()) | Qt::TextShowMnemonic |
-                    (wordWrap() ? Qt::TextWordWrap : 0);
+  const int flags =
+      static_cast<int>(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
   p.drawText(contentsRect(), flags, caption_);
 }
 
@@ -76,7 +76,8 @@ void Label::mousePressEvent(QMouseEvent* e) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool click =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (click) emit clicked();
@@ -97,7 +98,9 @@ void Edit::setTextColor(const QColor& c) {
   setPalette(p);
 }
 
-QColor Edit::textColor() const { return palette().color(QPalette::Text); }
+QColor Edit::textColor() const {
+  return palette().color(QPalette::Text);
+}
 
 void Edit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
@@ -111,7 +114,9 @@ void CheckBox::focusOutEvent(QFocusEvent* e) {
   if (isMoveWithinWindow(e->reason())) emit left();
 }
 
-Button::Button(QWidget* parent) : QPushButton(parent) { setAutoDefault(true); }
+Button::Button(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(true);
+}
 
 void Button::focusInEvent(QFocusEvent* e) {
   QPushButton::focusInEvent(e);
@@ -180,9 +185,13 @@ void ScrollBar::onAction(int action) {
   }
 }
 
-void ScrollBar::endScroll() { emit scrolled(); }
+void ScrollBar::endScroll() {
+  emit scrolled();
+}
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QImage& PaintBox::fitImage() const {
   if (image_.size() != size()) {
@@ -202,9 +211,13 @@ void PaintBox::setColor(const QColor& c) {
   update();
 }
 
-void PaintBox::setPenColor(TFarbe c) { pen_ = static_cast<QRgb>(c) | 0xFF000000u; }
+void PaintBox::setPenColor(TFarbe c) {
+  pen_ = static_cast<QRgb>(c) | 0xFF000000u;
+}
 
-void PaintBox::moveTo(int x, int y) { pos_ = QPoint(x, y); }
+void PaintBox::moveTo(int x, int y) {
+  pos_ = QPoint(x, y);
+}
 
 namespace {
 // Cuts the segment to the box [0, w) x [0, h) widened by one pixel, so that

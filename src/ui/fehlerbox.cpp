@@ -13,7 +13,8 @@ void Fehlerbox::show(QWidget* parent, const QString& message) {
   if (handler_) {
     handler_(text);
   } else {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fundamira"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fundamira"), text, QMessageBox::Ok,
+                    parent);
     // Without it the box showed the window through its background on X11
     // without a window manager.
     box.setAutoFillBackground(true);

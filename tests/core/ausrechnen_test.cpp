@@ -68,8 +68,8 @@ TEST(Ausrechnen, StartUpBodyWritesAllTenValues) {
   w.werte(4, {8, 0, 4, 4, 4, 100, 100, 64, 300, 400});
   w.tick({kA1, kA2, kH});
   Ausrechnen(w.k, w.f);
-  const std::array<std::string, 11> expected = {
-      "4", "8,00", "0,00", "4,00", "5,66", "6,93", "64,00", "0,00", "85,33", "154,51", "90,51"};
+  const std::array<std::string, 11> expected = {"4",     "8,00", "0,00",  "4,00",   "5,66", "6,93",
+                                                "64,00", "0,00", "85,33", "154,51", "90,51"};
   EXPECT_EQ(w.f.edits, expected) << w.k;
   EXPECT_EQ(w.f.caption(Beschriftung::Feld), "a1,a2 und h gegeben");
   EXPECT_DOUBLE_EQ(w.k.Werte[8], 256.0 / 3);

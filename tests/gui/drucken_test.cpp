@@ -1,15 +1,18 @@
 // The copy button: a 600 x 600 picture of the window from the drawing
 // area's top-left corner.
+#include "export/drucken.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "export/drucken.h"
 #include "gui/form_fixture.h"
 
 namespace fm::test {
 namespace {
 
-QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+QImage clipboardImage() {
+  return QGuiApplication::clipboard()->image();
+}
 
 bool allOneColour(const QImage& img, QRect r, QColor c) {
   for (int y = r.top(); y <= r.bottom(); ++y)
@@ -43,8 +46,8 @@ TEST(Drucken, PictureStartsAtTheDrawingAreaWhateverItsSize) {
       EXPECT_EQ(QColor(img.pixel(inImage)), QColor(Qt::black)) << "the frame is in the picture";
     }
     // Beyond the drawing area the picture shows the window itself.
-    const QRect outside = QRect(0, 0, 600, 600).intersected(
-        QRect(QPoint(f->Zeichnung->width(), 0), QSize(600, 600)));
+    const QRect outside =
+        QRect(0, 0, 600, 600).intersected(QRect(QPoint(f->Zeichnung->width(), 0), QSize(600, 600)));
     if (!outside.isEmpty()) {
       const QImage window =
           f->grab(QRect(f->Zeichnung->pos() + outside.topLeft(), outside.size())).toImage();

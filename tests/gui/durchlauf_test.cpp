@@ -60,19 +60,19 @@ TEST_F(Durchlauf, ScriptedSessionEndsEachActionWithinThreePasses) {
   EXPECT_FALSE(red());
   EXPECT_FALSE(f->Zeichnung->isHidden());
 
-  EXPECT_GE(act([&] { f->Drehknopf1->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-                "rotation"),
-            1)
+  EXPECT_GE(
+      act([&] { f->Drehknopf1->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, "rotation"),
+      1)
       << "a changed value label redraws the window";
   EXPECT_EQ(f->Label12->caption(), "10°");
 }
 
 TEST_F(Durchlauf, ConeWithAStatusOfItsOwnSettles) {
-  f->CheckBox1->click();  // a1 off
-  f->CheckBox2->click();  // a2 off
-  f->CheckBox3->click();  // h off
-  f->CheckBox7->click();  // Gr2
-  f->CheckBox9->click();  // O
+  f->CheckBox1->click();   // a1 off
+  f->CheckBox2->click();   // a2 off
+  f->CheckBox3->click();   // h off
+  f->CheckBox7->click();   // Gr2
+  f->CheckBox9->click();   // O
   f->CheckBox10->click();  // M
   typeInto(f->Edit0, "0");
   const double pi = std::acos(-1.0);
@@ -121,6 +121,9 @@ TEST_F(Durchlauf, LeavingTheA1EditCalculates) {
 
 TEST_F(Durchlauf, StatusLabelClickRunsTheMissingEdgeSolver) {
   QTest::mouseClick(f->Feld, Qt::LeftButton);
+  // a1 8, h 4, hs 5.66 (as calculated): the inradius grows from 4 by 4.
+  EXPECT_EQ(f->Feld->caption(), "...a2 aus h und hs");
+  EXPECT_NEAR(f->koerper().a2, 16, 1e-9) << f->koerper();
   // The click itself writes no edit; its new caption redraws the window,
   // and that pass brings the calculation back from the edits.
   EXPECT_EQ(f->Edit2->text(), "0,00");

@@ -10,17 +10,17 @@ namespace {
 
 TEST(Fenster, ComponentsInCreationOrder) {
   TForm1 f({1024, 768}, {});
-  const char* names[] = {
-      "Eckzahl",    "Gs1",       "Gs2",        "Hoehe",      "Shoehe",     "Skante",
-      "Gfl1",       "Gfl2",      "Vol",        "Oberfl",     "Mantel",     "Label12",
-      "Label13",    "Label14",   "Label15",    "Feld",       "Label1",     "Zeichnung",
-      "debug",      "Edit1",     "Edit3",      "Edit4",      "Edit5",      "Edit6",
-      "Edit7",      "Edit8",     "Edit9",      "Edit10",     "Edit0",      "a2check",
-      "BitBtn1",    "Drehknopf1", "Drehknopf2", "Drehknopf3", "Berechnung", "a1check",
-      "hcheck",     "hscheck",   "scheck",     "Edit2",      "Blink",      "CheckBox1",
-      "CheckBox2",  "CheckBox3", "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
-      "CheckBox8",  "CheckBox9", "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",
-      "Uhr"};
+  const char* names[] = {"Eckzahl",    "Gs1",        "Gs2",        "Hoehe",      "Shoehe",
+                         "Skante",     "Gfl1",       "Gfl2",       "Vol",        "Oberfl",
+                         "Mantel",     "Label12",    "Label13",    "Label14",    "Label15",
+                         "Feld",       "Label1",     "Zeichnung",  "debug",      "Edit1",
+                         "Edit3",      "Edit4",      "Edit5",      "Edit6",      "Edit7",
+                         "Edit8",      "Edit9",      "Edit10",     "Edit0",      "a2check",
+                         "BitBtn1",    "Drehknopf1", "Drehknopf2", "Drehknopf3", "Berechnung",
+                         "a1check",    "hcheck",     "hscheck",    "scheck",     "Edit2",
+                         "Blink",      "CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4",
+                         "CheckBox5",  "CheckBox6",  "CheckBox7",  "CheckBox8",  "CheckBox9",
+                         "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",      "Uhr"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
@@ -99,9 +99,9 @@ TEST(Fenster, LabelAcceleratorsMoveTheFocus) {
   auto f = startForm();
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-  const std::pair<Qt::Key, QWidget*> faelle[] = {
-      {Qt::Key_S, f->Edit5}, {Qt::Key_H, f->Edit3}, {Qt::Key_H, f->Edit3},
-      {Qt::Key_1, f->Edit1}, {Qt::Key_R, f->Edit7}, {Qt::Key_M, f->Edit10}};
+  const std::pair<Qt::Key, QWidget*> faelle[] = {{Qt::Key_S, f->Edit5}, {Qt::Key_H, f->Edit3},
+                                                 {Qt::Key_H, f->Edit3}, {Qt::Key_1, f->Edit1},
+                                                 {Qt::Key_R, f->Edit7}, {Qt::Key_M, f->Edit10}};
   for (auto [key, target] : faelle) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), target) << QTest::toString(key);

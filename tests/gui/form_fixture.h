@@ -40,9 +40,8 @@ struct BoxRecorder {
     ui::Fehlerbox::setHandler([this](const QString& t) { texts << t; });
   }
   ~BoxRecorder() {
-    ui::Fehlerbox::setHandler([](const QString& t) {
-      ADD_FAILURE() << "unexpected error box: " << t.toStdString();
-    });
+    ui::Fehlerbox::setHandler(
+        [](const QString& t) { ADD_FAILURE() << "unexpected error box: " << t.toStdString(); });
   }
 };
 

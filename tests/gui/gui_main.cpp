@@ -10,9 +10,8 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  fm::ui::Fehlerbox::setHandler([](const QString& text) {
-    ADD_FAILURE() << "unexpected error box: " << text.toStdString();
-  });
+  fm::ui::Fehlerbox::setHandler(
+      [](const QString& text) { ADD_FAILURE() << "unexpected error box: " << text.toStdString(); });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,16 +1,17 @@
 // The picture in the drawing area, pixel by pixel, and the view controls.
+#include <QWheelEvent>
 #include <cmath>
 
-#include "gui/form_fixture.h"
-#include <QWheelEvent>
-
 #include "calc/wertformat.h"
+#include "gui/form_fixture.h"
 #include "view/zeichnen.h"
 
 namespace fm::test {
 namespace {
 
-QColor rgb(TFarbe c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+QColor rgb(TFarbe c) {
+  return QColor::fromRgb(static_cast<QRgb>(c));
+}
 
 // Whether a pixel near the point at fraction t of the segment a-b has colour c.
 bool onSegment(const QImage& img, TPunkt a, TPunkt b, QColor c, double t = 0.5) {
@@ -52,9 +53,12 @@ TEST_F(Zeichnung, FrameIsBlackAndHighlightsHaveTheirLabelColours) {
     int from, to;
     TFarbe colour;
   };
-  const Fall faelle[] = {{"a1", 3, 4, kLimone},         {"a2", 2 * n - 2, 2 * n - 1, kAqua},
-                         {"s", n, n + 1, kBlau},        {"h", 2 * n + 2, 2 * n + 3, kRot},
-                         {"hs", 2 * n + 4, 2 * n + 5, kFuchsia}, {"grey", 2 * n + 2, n - 1, kGrau}};
+  const Fall faelle[] = {{"a1", 3, 4, kLimone},
+                         {"a2", 2 * n - 2, 2 * n - 1, kAqua},
+                         {"s", n, n + 1, kBlau},
+                         {"h", 2 * n + 2, 2 * n + 3, kRot},
+                         {"hs", 2 * n + 4, 2 * n + 5, kFuchsia},
+                         {"grey", 2 * n + 2, n - 1, kGrau}};
   for (const Fall& fall : faelle)
     EXPECT_TRUE(onSegment(bild(), p(fall.from), p(fall.to), rgb(fall.colour), 0.4)) << fall.name;
 }
