@@ -15,12 +15,12 @@
 #include <iostream>
 #include <string>
 
-#include "calc/ausrechnen.h"
+#include "pass/ausrechnen.h"
 #include "calc/fehler.h"
 #include "calc/wertformat.h"
 #include "core/fenster.h"
 #include "input/umwandlung.h"
-#include "input/wert_holen.h"
+#include "pass/wert_holen.h"
 #include "view/zeichnen.h"
 
 namespace {

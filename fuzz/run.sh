@@ -13,7 +13,7 @@ flags=(-std=c++20 -O1 -g -Wall -Wextra -Werror -Isrc -Itests
 mkdir -p "$out/obj" "$out/artifacts"
 
 objs=()
-for src in src/calc/*.cpp src/input/*.cpp src/view/*.cpp; do
+for src in src/calc/*.cpp src/input/*.cpp src/view/*.cpp src/pass/*.cpp; do
   obj="$out/obj/$(basename "${src%.cpp}").o"
   if [[ ! "$obj" -nt "$src" ]] || [[ -n "$(find src -name '*.h' -newer "$obj")" ]]; then
     clang++ "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj"

@@ -8,12 +8,12 @@
 #include <QShowEvent>
 #include <cmath>
 
-#include "calc/ausrechnen.h"
+#include "pass/ausrechnen.h"
 #include "calc/loeser.h"
 #include "calc/wertformat.h"
 #include "export/drucken.h"
 #include "input/wahl.h"
-#include "input/wert_holen.h"
+#include "pass/wert_holen.h"
 #include "ui/fehlerbox.h"
 
 using fm::Beschriftung;

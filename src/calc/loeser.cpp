@@ -1,5 +1,6 @@
 #include "calc/loeser.h"
 
+#include <cmath>
 #include <limits>
 
 #include "calc/pruefung.h"
@@ -95,6 +96,16 @@ void AusSeitenhoeheMitFlaechen(TKoerper& k) {
   k.s = Pruefe(SeitenkanteAusSeitenhoehe(k, k.hs));
   MantelUndOberflaeche(k);
   k.V = Pruefe(Volumen(k.G1, k.G2, k.h));
+}
+
+// The base area missing from O = M + G1 + G2. For a full pyramid the
+// difference lands a few ulps either side of 0; within the rounding of the
+// subtraction it is exactly 0, beyond it a deficit stays a deficit.
+double FehlendeFlaeche(double O, double M, double G) {
+  constexpr double kRundung = 64 * std::numeric_limits<double>::epsilon();
+  const double rest = Pruefe(O - M - G);
+  if (std::abs(rest) <= kRundung * (std::abs(O) + std::abs(M) + std::abs(G))) return 0;
+  return rest;
 }
 
 // All three areas known. The pyramid takes the edges in the solver's order,
@@ -230,7 +241,7 @@ void AusFlaechen(TKoerper& k, bool obereZuerst) {
 // out negative; a base larger than the lateral surface is a body.
 [[gnu::flatten]] void Gr2OM(TKoerper& k, FormPort& f) {
   Status(f, "Zuerst G1, dann Rest");
-  const double G1 = Pruefe(k.O - k.M - k.G2);
+  const double G1 = FehlendeFlaeche(k.O, k.M, k.G2);
   if (G1 < 0) {
     NichtMoeglich(k, f);
     return;
@@ -251,11 +262,14 @@ void AusFlaechen(TKoerper& k, bool obereZuerst) {
 
 [[gnu::flatten]] void Gr1OM(TKoerper& k, FormPort& f) {
   Status(f, "Zuerst G2, dann Rest");
-  k.G2 = Pruefe(k.O - k.M - k.G1);
-  if (k.G2 < 0) {
+  // Tested before it is stored: the O that "nicht möglich" suggests must not
+  // build on a negative area.
+  const double G2 = FehlendeFlaeche(k.O, k.M, k.G1);
+  if (G2 < 0) {
     NichtMoeglich(k, f);
     return;
   }
+  k.G2 = G2;
   AusFlaechen(k, false);
 }
 

@@ -1,4 +1,4 @@
-#include "calc/ausrechnen.h"
+#include "pass/ausrechnen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "calc/fehler.h"
 #include "core/fenster.h"
-#include "input/wert_holen.h"
+#include "pass/wert_holen.h"
 
 namespace fm::test {
 namespace {
@@ -176,6 +176,136 @@ TEST(Ausrechnen, ConeStatusGivesWayToKegelWhenAnEditChanges) {
   // Nothing changes in the next pass: the solver's text stays.
   Ausrechnen(w.k, w.f);
   EXPECT_EQ(w.f.caption(Beschriftung::Feld), "Zuerst G1, dann Rest");
+}
+
+// A negative length, area or volume given is no body: the failure display,
+// a status that names it, and the typed texts stay.
+TEST(Ausrechnen, NegativeGivensAreNoBody) {
+  const char* kNamen[] = {"", "M", "O", "V", "Gr2", "Gr1", "s", "hs", "h", "a2", "a1"};
+  for (double n : {4.0, 0.0}) {
+    for (const TVerteilung& zeile : Verteilungstabelle) {
+      for (int flag : zeile.Flags) {
+        SCOPED_TRACE(testing::Message() << zeile.Name << " n=" << n << " flag " << flag);
+        Fenster w;
+        quadratischerStumpf(w, n);
+        w.k.Werte[11 - flag] = -2;
+        for (int i = 0; i <= 10; ++i) w.f.edits[i] = "typed " + std::to_string(i);
+        w.tick({zeile.Flags[0], zeile.Flags[1], zeile.Flags[2]});
+        Wahl(w.k, w.f);
+        ASSERT_NO_THROW(Ausrechnen(w.k, w.f));
+        std::string name = kNamen[flag];
+        if (n == 0 && flag >= kA2) name = flag == kA1 ? "r1" : "r2";
+        EXPECT_EQ(w.f.caption(Beschriftung::Feld), name + " negativ: kein Körper");
+        EXPECT_EQ(w.f.editChanges, 0);
+        EXPECT_FALSE(w.k.Berechnet);
+        EXPECT_TRUE(w.f.red);
+        EXPECT_FALSE(w.f.drawingVisible);
+        EXPECT_EQ(w.f.drawings, 0);
+      }
+    }
+  }
+  // The first negative one in the order a1 ... M is named; -0 is zero.
+  Fenster w;
+  w.werte(4, {8, -0.0, -4, 0, 0, 0, 0, 0, 0, -1});
+  w.tick({kA1, kA2, kH});
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "h negativ: kein Körper");
+  w.tick({kA1, kA2, kM});
+  Ausrechnen(w.k, w.f);
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "M negativ: kein Körper");
+}
+
+TEST(Ausrechnen, ZeroGivensThatAreBodiesAreComputed) {
+  struct Fall {
+    const char* name;
+    std::initializer_list<double> werte;
+    std::initializer_list<int> flags;
+    int index;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"a2 = -0: a pyramid", {8, -0.0, 4, 0, 0, 0, 0, 0, 0, 0}, {kA1, kA2, kH}, 8, "85,33"},
+      {"h = 0: flat", {8, 3, 0, 0, 0, 0, 0, 0, 0, 0}, {kA1, kA2, kH}, 10, "55,00"},
+      {"a1 = 0 from Gr1 = 0, O and M",
+       {0, 0, 0, 0, 0, 0, 64, 0, 154.50966799187809, 90.50966799187809},
+       {kG2, kO, kM},
+       1,
+       "0,00"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.werte(4, fall.werte);
+    w.tick(fall.flags);
+    Ausrechnen(w.k, w.f);
+    EXPECT_TRUE(w.k.Berechnet) << w.k;
+    EXPECT_EQ(w.f.edits[fall.index], fall.text) << w.k;
+  }
+}
+
+// Runs the chain of passes a redraw request runs: each pass reads back the
+// texts the one before wrote, until nothing changes.
+std::array<std::string, 11> Kette(Fenster& w) {
+  for (int i = 0; i < 3; ++i) {
+    const auto vorher = w.f.edits;
+    const auto status = w.f.caption(Beschriftung::Feld);
+    Wert_holen(w.k, w.f);
+    if (w.f.edits == vorher && w.f.caption(Beschriftung::Feld) == status) break;
+  }
+  return w.f.edits;
+}
+
+TEST(WertHolen, FullPyramidFromItsAreasSurvivesTheRoundedTexts) {
+  struct Fall {
+    const char* name;
+    std::array<std::string, 11> edits;
+    std::initializer_list<int> flags;
+    int null;  // the edge that is 0
+  };
+  const Fall faelle[] = {
+      {"square pyramid from Gr1",
+       {"4", "1", "1", "1", "1", "1", "64", "1", "1", "154,50966799187809", "90,50966799187809"},
+       {kG1, kO, kM},
+       2},
+      {"inverted square pyramid from Gr2",
+       {"4", "1", "1", "1", "1", "1", "1", "64", "1", "154,51", "90,51"},
+       {kG2, kO, kM},
+       1},
+      {"cone from Gr1",
+       {"0", "1", "1", "1", "1", "1", "28,27", "1", "1", "75,39", "47,12"},
+       {kG1, kO, kM},
+       2},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.edits = fall.edits;
+    w.tick(fall.flags);
+    const auto ende = Kette(w);
+    EXPECT_TRUE(w.k.Berechnet) << w.k;
+    EXPECT_EQ(w.k.Groesse(fall.null), 0.0) << w.k;
+    EXPECT_EQ(ende[fall.null], "0,00");
+    EXPECT_NE(w.f.caption(Beschriftung::Feld), "nicht möglich");
+  }
+}
+
+// "nicht möglich" suggests an O; the passes after it read that O back and
+// must end where the first pass ended, with no negative area.
+TEST(WertHolen, ImpossibleAreasSettleWithoutNegativeValues) {
+  for (auto flags : {std::initializer_list<int>{kG1, kO, kM}, {kG2, kO, kM}}) {
+    Fenster w;
+    w.f.edits = {"4",     "8,00", "0,00", "4,00",   "5,66", "6,93",
+                 "64,00", "0,00", "100",  "100,00", "90,51"};
+    if (*flags.begin() == kG2) std::swap(w.f.edits[6], w.f.edits[7]);
+    w.tick(flags);
+    Wert_holen(w.k, w.f);
+    const auto erster = w.f.edits;
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), "nicht möglich");
+    const auto ende = Kette(w);
+    EXPECT_EQ(ende, erster);
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), "nicht möglich");
+    for (const auto& t : ende) EXPECT_EQ(t.find('-'), std::string::npos) << t;
+  }
 }
 
 TEST(WertHolen, ReadsTheEditsThenCalculates) {

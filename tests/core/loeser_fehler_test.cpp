@@ -19,6 +19,7 @@ constexpr auto Ueberlauf = TGleitkommaFehler::Art::Ueberlauf;
 
 // Unassigned quantities hold 1000.125 + their number, so G1 holds 1006.125.
 constexpr double kG1vorher = 1006.125;
+constexpr double kG2vorher = 1007.125;
 
 // clang-format off
 const Schritt kFehler[] = {
@@ -207,10 +208,13 @@ const Schritt kNachbesserungen[] = {
     {"Gr2OM: O < M + G2 is nicht möglich", "Gr2OM", 4, {.G2 = 36, .O = 100, .M = 80},
      "nicht möglich", {}, {.O = (kG1vorher + 36) * 2}},
     // Was: the test passed, G2 = -50 stored, a1 set, then an error at a2.
+    // Then: G2 = -50 stored and O = 100 suggested from it, which the next
+    // pass compounded into negative areas. Now G2 keeps its value, as G1
+    // does in Gr2OM.
     {"Gr1OM: O < M + G1 is nicht möglich", "Gr1OM", 4, {.G1 = 100, .O = 150, .M = 100},
-     "nicht möglich", {}, {.G2 = -50, .O = 100}},
+     "nicht möglich", {}, {.O = (100 + kG2vorher) * 2}},
     {"Gr1OM, cone: O < M + G1 is nicht möglich", "Gr1OM", 0, {.G1 = 100, .O = 150, .M = 100},
-     "nicht möglich", {}, {.G2 = -50, .O = 100}},
+     "nicht möglich", {}, {.O = (100 + kG2vorher) * 2}},
 };
 // clang-format on
 
@@ -235,6 +239,47 @@ TEST(LoeserNachbesserungen, A1hVAtTheFullPyramid) {
       a1hV(k, f);
       EXPECT_FALSE(k.Berechnet);
     }
+  }
+}
+
+// The area solvers at the full pyramid: the missing base area is 0 up to
+// the rounding of O - M - G and must come out as exactly 0, not as a tiny
+// edge or a "nicht möglich"; an O a millionth below is no body.
+TEST(LoeserNachbesserungen, AreaSolversAtTheFullPyramid) {
+  struct Fall {
+    const char* name;
+    const char* loeser;
+    int ecken;
+    double a1, a2;
+  };
+  const Fall faelle[] = {
+      {"square pyramid from Gr1", "Gr1OM", 4, 8, 0},  {"cone from Gr1", "Gr1OM", 0, 3, 0},
+      {"inverted square from Gr2", "Gr2OM", 4, 0, 8}, {"inverted cone from Gr2", "Gr2OM", 0, 0, 3},
+      {"hexagon from Gr1", "Gr1OM", 6, 2.5, 0},       {"triangle from Gr2", "Gr2OM", 3, 0, 7.3},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Groessen koerper = Referenzkoerper(fall.ecken, fall.a1, fall.a2, 4);
+    const LoeserMitGegebenen& l = LoeserNamens(fall.loeser);
+    Groessen gegeben;
+    for (int i : l.gegeben) gegeben[i] = koerper[i];
+    FakeForm f;
+    TKoerper k = Ausgangszustand(fall.ecken, gegeben, 1000.125);
+    l.loeser(k, f);
+    EXPECT_EQ(f.caption(Beschriftung::Feld), fall.loeser == std::string("Gr1OM")
+                                                 ? "Zuerst G2, dann Rest"
+                                                 : "Zuerst G1, dann Rest");
+    EXPECT_TRUE(k.Berechnet);
+    EXPECT_EQ(fall.a2 == 0 ? k.G2 : k.G1, 0.0) << k;
+    EXPECT_EQ(fall.a2 == 0 ? k.a2 : k.a1, 0.0) << k;
+    EXPECT_NEAR(k.h, 4, 1e-9) << k;
+    EXPECT_NEAR(k.V, *koerper.V, 1e-9 * *koerper.V) << k;
+
+    Groessen knapp = gegeben;
+    *knapp.O -= *koerper.O * 1e-6;
+    k = Ausgangszustand(fall.ecken, knapp, 1000.125);
+    l.loeser(k, f);
+    EXPECT_EQ(f.caption(Beschriftung::Feld), "nicht möglich") << k;
   }
 }
 

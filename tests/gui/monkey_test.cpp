@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "calc/ausrechnen.h"
+#include "pass/ausrechnen.h"
 #include "calc/fehler.h"
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"

@@ -1,8 +1,8 @@
-#include "input/wert_holen.h"
+#include "pass/wert_holen.h"
 
-#include "calc/ausrechnen.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
+#include "pass/ausrechnen.h"
 
 namespace fm {
 

@@ -1,6 +1,9 @@
-#include "calc/ausrechnen.h"
+#include "pass/ausrechnen.h"
+
+#include <string>
 
 #include "calc/loeser.h"
+#include "calc/namen.h"
 #include "calc/wertformat.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
@@ -11,6 +14,27 @@ namespace {
 void VOM(TKoerper&, FormPort& f) {
   f.setCaption(Beschriftung::Feld, "VOM(sender)");
 }
+bool Passt(const TKoerper& k, const TVerteilung& zeile) {
+  return k.Auswahl[zeile.Flags[0]] && k.Auswahl[zeile.Flags[1]] && k.Auswahl[zeile.Flags[2]];
+}
+
+// A negative length, area or volume given is no body, whatever a solver
+// would make of it: the failure display without writing anything back, so
+// the typed texts stay. -0 is zero.
+bool NegativeGegebene(TKoerper& k, FormPort& f) {
+  for (int i = 1; i <= 10; ++i) {
+    if (k.Auswahl[FlagDerGroesse(i)] && k.Groesse(i) < 0) {
+      f.setCaption(Beschriftung::Feld,
+                   std::string(GroessenName(i, k.Kegel)) + " negativ: kein Körper");
+      k.Berechnet = false;
+      f.setDrawingVisible(false);
+      f.setEditsRed(true);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Flag indices: 10 a1, 9 a2, 8 h, 7 hs, 6 s, 5 Gr1, 4 Gr2, 3 V, 2 O, 1 M.
@@ -45,8 +69,11 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
 
   bool behandelt = false;
   if (k.Ecken != 1) {
+    bool zeileGefunden = false;
+    for (const TVerteilung& zeile : Verteilungstabelle) zeileGefunden |= Passt(k, zeile);
+    if (zeileGefunden && NegativeGegebene(k, f)) return;
     for (const TVerteilung& zeile : Verteilungstabelle) {
-      if (k.Auswahl[zeile.Flags[0]] && k.Auswahl[zeile.Flags[1]] && k.Auswahl[zeile.Flags[2]]) {
+      if (Passt(k, zeile)) {
         zeile.Aktion(k, f);
         behandelt = true;
       }
