@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/allgemein.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
@@ -11,8 +12,13 @@
 namespace fm {
 
 namespace {
-void VOM(TKoerper&, FormPort& f) {
-  f.setCaption(Beschriftung::Feld, "VOM(sender)");
+// V, O and M have no closed form of their own; the general solver finds
+// their bodies. A two-cornered base has no area to work with.
+void VOM(TKoerper& k, FormPort& f) {
+  if (k.Ecken == 2)
+    f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
+  else
+    AllgemeinerLoeser(k, f, {8, 9, 10});
 }
 bool Passt(const TKoerper& k, const TVerteilung& zeile) {
   return k.Auswahl[zeile.Flags[0]] && k.Auswahl[zeile.Flags[1]] && k.Auswahl[zeile.Flags[2]];
@@ -71,12 +77,23 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   if (k.Ecken != 1) {
     bool zeileGefunden = false;
     for (const TVerteilung& zeile : Verteilungstabelle) zeileGefunden |= Passt(k, zeile);
-    if (zeileGefunden && NegativeGegebene(k, f)) return;
+    // Any three givens the table has no row for: the general solver, for
+    // polygons of three corners or more and the cone.
+    std::array<int, 3> gegeben{};
+    int anzahl = 0;
+    for (int i = 1; i <= 10; ++i)
+      if (k.Auswahl[FlagDerGroesse(i)] && anzahl++ < 3) gegeben[anzahl - 1] = i;
+    const bool allgemein = !zeileGefunden && anzahl == 3 && (k.Ecken == 0 || k.Ecken >= 3);
+    if ((zeileGefunden || allgemein) && NegativeGegebene(k, f)) return;
     for (const TVerteilung& zeile : Verteilungstabelle) {
       if (Passt(k, zeile)) {
         zeile.Aktion(k, f);
         behandelt = true;
       }
+    }
+    if (allgemein) {
+      AllgemeinerLoeser(k, f, gegeben);
+      behandelt = true;
     }
   }
   if (!behandelt) f.setCaption(Beschriftung::Feld, "geht (noch) nicht");

@@ -35,7 +35,7 @@ const Zeile kStatus[] = {
     {"a1hsho", "...a2 aus h und hs"},
     {"a2hsho", "...a1 aus a2,h und hs"},
     {"Gr1OM", "Zuerst G2, dann Rest"},
-    {"VOM", "VOM(sender)"},
+    {"VOM", "V, O und M gegeben, 2 Körper"},
     {"a1a2V", "a1,a2 und V"},
     {"a1a2O", "a1,a2 und O"},
     {"a1a2M", "a1,a2 und M"},
@@ -111,17 +111,18 @@ TEST(Ausrechnen, UnsupportedCombinationsAndCornerCountOne) {
     const char* name;
     double n;
     std::initializer_list<int> flags;
+    const char* status;
   };
-  const Fall faelle[] = {{"a1, hs, V", 4, {kA1, kHs, kV}},
-                         {"two givens", 4, {kA1, kA2}},
-                         {"one corner", 1, {kA1, kA2, kH}}};
+  const Fall faelle[] = {{"a1, hs, V", 4, {kA1, kHs, kV}, "a1, hs und V gegeben, 2 Körper"},
+                         {"two givens", 4, {kA1, kA2}, "geht (noch) nicht"},
+                         {"one corner", 1, {kA1, kA2, kH}, "geht (noch) nicht"}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Fenster w;
     quadratischerStumpf(w, fall.n);
     w.tick(fall.flags);
     Ausrechnen(w.k, w.f);
-    EXPECT_EQ(w.f.caption(Beschriftung::Feld), "geht (noch) nicht");
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), fall.status);
     EXPECT_EQ(w.f.edits[1], "10,00");
     EXPECT_EQ(w.f.drawings, 1) << "the values as read are drawn";
   }

@@ -1,0 +1,894 @@
+#include "calc/allgemein.h"
+
+#include <algorithm>
+#include <boost/math/tools/minima.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+
+#include "calc/namen.h"
+#include "calc/pruefung.h"
+#include "calc/relationen.h"
+#include "calc/wertformat.h"
+
+namespace fm {
+
+namespace {
+
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+
+// How a quantity scales with the body's size.
+constexpr int kDimension[11] = {0, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A root of a reduced equation is polished when the givens come back to
+// the first (relative), and a body when they then come back to the second.
+constexpr double kVorpruefung = 1e-6;
+constexpr double kAnnahme = 1e-10;
+// Two roots are one body when their midpoint fits the givens to this.
+constexpr double kDieselben = 1e-13;
+// A residual this small at an end or a minimum counts as a root.
+constexpr double kBeruehrung = 1e-10;
+
+// The base shape in inradius coordinates.
+struct TForm {
+  double K;      // base area per inradius squared
+  double c;      // inradius per edge
+  double sigma;  // circumradius per inradius
+  bool kegel;
+};
+
+TForm FormVon(int ecken) {
+  if (ecken == 0) return {kPi, 1, 1, true};
+  const double n = ecken;
+  const double w = Winkel(n);
+  const double cot = std::cos(w) / std::sin(w);
+  return {n / cot, cot / 2, 1 / std::cos(w), false};
+}
+
+// A body in scaled inradius coordinates.
+struct TRoh {
+  double u, w, h;
+};
+
+double Wert(const TForm& f, int i, double u, double w, double h) {
+  const double d = u - w;
+  switch (i) {
+    case A1: return u / f.c;
+    case A2: return w / f.c;
+    case H: return h;
+    case HS: return std::sqrt(d * d + h * h);
+    case S: return std::sqrt(f.sigma * f.sigma * d * d + h * h);
+    case G1: return f.K * u * u;
+    case G2: return f.K * w * w;
+    case V: return f.K * h * (u * u + u * w + w * w) / 3;
+    case M: return f.K * (u + w) * std::sqrt(d * d + h * h);
+    case O: return f.K * (u + w) * std::sqrt(d * d + h * h) + f.K * (u * u + w * w);
+  }
+  return kNaN;
+}
+
+// Square root of a difference of terms of size `massstab`: within their
+// rounding it is 0 (a base area of 0 from O − M − G1, say), below it NaN.
+double Wurzel0(double x, double massstab) {
+  if (std::abs(x) <= 64 * std::numeric_limits<double>::epsilon() * massstab) return 0;
+  if (x > 0) return std::sqrt(x);
+  return kNaN;
+}
+
+// The derivatives of quantity i by u, w and h.
+std::array<double, 3> Ableitung(const TForm& f, int i, double u, double w, double h) {
+  const double d = u - w, K = f.K, s2 = f.sigma * f.sigma;
+  const double hs = std::sqrt(d * d + h * h);
+  switch (i) {
+    case A1: return {1 / f.c, 0, 0};
+    case A2: return {0, 1 / f.c, 0};
+    case H: return {0, 0, 1};
+    case HS: return {d / hs, -d / hs, h / hs};
+    case S: {
+      const double s = std::sqrt(s2 * d * d + h * h);
+      return {s2 * d / s, -s2 * d / s, h / s};
+    }
+    case G1: return {2 * K * u, 0, 0};
+    case G2: return {0, 2 * K * w, 0};
+    case V:
+      return {K * h * (2 * u + w) / 3, K * h * (u + 2 * w) / 3, K * (u * u + u * w + w * w) / 3};
+    case M:
+    case O: {
+      const double e = i == O ? 2 * K : 0;
+      return {K * hs + K * (u + w) * d / hs + e * u, K * hs - K * (u + w) * d / hs + e * w,
+              K * (u + w) * h / hs};
+    }
+  }
+  return {kNaN, kNaN, kNaN};
+}
+
+// Searches start this far beyond a pyramid's apex (one base negative), so
+// that a body with a base of 0 is a sign change inside, not an end.
+constexpr double kJenseits = 0.97;
+
+// The problem after scaling: givens of order one, one unknown left.
+struct TProblem {
+  TForm form;
+  std::array<int, 3> nr;
+  std::array<double, 3> c;  // scaled givens
+  bool unbestimmt = false;
+  std::vector<TRoh> roh;
+
+  double Gegeben(int i) const {
+    for (int j = 0; j < 3; ++j)
+      if (nr[j] == i) return c[j];
+    return kNaN;
+  }
+  bool Hat(int i) const { return nr[0] == i || nr[1] == i || nr[2] == i; }
+
+  // Largest relative miss of the three givens.
+  double Fehler(const TRoh& r) const {
+    double f = 0;
+    for (int j = 0; j < 3; ++j) {
+      const double x = Wert(form, nr[j], r.u, r.w, r.h);
+      const double e = std::abs(x - c[j]) / (c[j] != 0 ? std::abs(c[j]) : 1);
+      if (!(e <= f)) f = e;
+    }
+    return f;
+  }
+  void Kandidat(double u, double w, double h) {
+    // A full pyramid's apex lands either side of 0, by a few ulps or, where
+    // the givens fix the body badly, by more; set to 0, it must still fit.
+    auto gueltig = [](TRoh& r) {
+      const double gross = std::max({std::abs(r.u), std::abs(r.w), std::abs(r.h)});
+      for (double* x : {&r.u, &r.w, &r.h})
+        if (*x < 0 && *x >= -1e-6 * gross) *x = 0;
+      return r.u >= 0 && r.w >= 0 && r.h >= 0 && std::isfinite(r.u + r.w + r.h);
+    };
+    TRoh r{u, w, h};
+    if (!gueltig(r) || !(Fehler(r) <= kVorpruefung)) return;
+    // Only a near root is polished (Newton pulls any guess towards some
+    // root); an apex or equal bases stay exact as found.
+    TRoh besser = Nachbessern(r);
+    if (gueltig(besser) && Fehler(besser) <= Fehler(r)) r = besser;
+    if (Fehler(r) <= kAnnahme) roh.push_back(r);
+  }
+  // A root of a reduced equation can carry the cancellation of its
+  // reduction (h from hs² − q, say): a few Newton steps on the givens
+  // themselves take it to what the givens allow. A given edge or base area
+  // fixes its inradius exactly, so only the others move. Where the
+  // derivatives are dependent, at a double root, it stays as found.
+  TRoh Nachbessern(TRoh r) const {
+    const bool uFest = Hat(A1) || Hat(G1), wFest = Hat(A2) || Hat(G2);
+    // An apex or equal bases found in closed form stay exact.
+    if ((r.u == 0 && !uFest) || (r.w == 0 && !wFest) || (r.u == r.w && !uFest && !wFest)) return r;
+    std::array<int, 3> frei{}, gl{};
+    int n = 0, m = 0;
+    if (!uFest) frei[n++] = 0;
+    if (!wFest) frei[n++] = 1;
+    frei[n++] = 2;
+    for (int z = 0; z < 3; ++z)
+      if (nr[z] != A1 && nr[z] != G1 && nr[z] != A2 && nr[z] != G2) gl[m++] = z;
+    if (n != m) return r;
+    double fehler = Fehler(r);
+    for (int schritt = 0; schritt < 4 && fehler > 0 && std::isfinite(fehler); ++schritt) {
+      // Gaussian elimination with pivoting on the n x n system.
+      double a[3][4];
+      for (int z = 0; z < n; ++z) {
+        const int k = gl[z];
+        const auto ab = Ableitung(form, nr[k], r.u, r.w, r.h);
+        const double g = c[k] != 0 ? std::abs(c[k]) : 1;
+        for (int sp = 0; sp < n; ++sp) a[z][sp] = ab[frei[sp]] / g;
+        a[z][n] = -(Wert(form, nr[k], r.u, r.w, r.h) - c[k]) / g;
+      }
+      bool singulaer = false;
+      for (int sp = 0; sp < n && !singulaer; ++sp) {
+        int piv = sp;
+        for (int z = sp + 1; z < n; ++z)
+          if (std::abs(a[z][sp]) > std::abs(a[piv][sp])) piv = z;
+        if (!(std::abs(a[piv][sp]) > 0) || !std::isfinite(a[piv][sp])) singulaer = true;
+        if (singulaer) break;
+        std::swap(a[sp], a[piv]);
+        for (int z = 0; z < n; ++z) {
+          if (z == sp) continue;
+          const double fak = a[z][sp] / a[sp][sp];
+          for (int k = sp; k <= n; ++k) a[z][k] -= fak * a[sp][k];
+        }
+      }
+      if (singulaer) break;
+      std::array<double, 3> x = {r.u, r.w, r.h};
+      for (int sp = 0; sp < n; ++sp) x[frei[sp]] += a[sp][n] / a[sp][sp];
+      const TRoh neu{x[0], x[1], x[2]};
+      const double f = Fehler(neu);
+      if (!(f < fehler)) break;
+      r = neu;
+      fehler = f;
+    }
+    return r;
+  }
+  // A body found through u + w, (u − w)² and h: it and its mirror image.
+  void KandidatPQ(double p, double q, double h) {
+    // (u − w)² comes from differences of squares: near 0 equal bases fit
+    // as well or better than the difference as computed.
+    if (q != 0 && std::abs(q) <= 1e-10 * std::max(p * p, h * h)) {
+      const double d = std::sqrt(std::abs(q));
+      if (q < 0 || Fehler({p / 2, p / 2, h}) <= Fehler({(p + d) / 2, (p - d) / 2, h})) q = 0;
+    }
+    const double d = Wurzel0(q, p * p);
+    if (std::isnan(d)) return;
+    Kandidat((p + d) / 2, (p - d) / 2, h);
+    if (d > 0) Kandidat((p - d) / 2, (p + d) / 2, h);
+  }
+  // The residual of given i, relative.
+  double Rest(int i, double u, double w, double h) const {
+    const double g = Gegeben(i);
+    return (Wert(form, i, u, w, h) - g) / (g != 0 ? std::abs(g) : 1);
+  }
+};
+
+// Every root of f on [lo, hi]: sign changes on a sample grid, dense near
+// both ends, refined by TOMS 748; local minima of |f| between samples are
+// searched (Brent) for a pair of close roots or a touching one. f may be
+// NaN where it is not defined. A function that vanishes on every sample
+// marks the problem as not determined. Fixed work whatever the values.
+template <class F>
+void Nullstellen(F f, double lo, double hi, std::vector<double>& aus, bool& unbestimmt) {
+  if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi)) return;
+  constexpr int kGleich = 48;
+  constexpr int kRand = 24;
+  std::array<double, kGleich + 2 + 2 * kRand> t;
+  int n = 0;
+  const double b = hi - lo;
+  // Off the middle on purpose: a symmetric search meets a1 = a2 exactly at
+  // its centre, and a root on a sample hides a neighbour's sign change.
+  t[n++] = lo;
+  for (int j = 0; j < kGleich; ++j) t[n++] = lo + b * (j + 0.381966) / kGleich;
+  t[n++] = hi;
+  double e = 1.0 / kGleich;
+  for (int j = 0; j < kRand; ++j) {
+    e /= 4;
+    t[n++] = lo + b * e;
+    t[n++] = hi - b * e;
+  }
+  std::sort(t.begin(), t.begin() + n);
+  n = static_cast<int>(std::unique(t.begin(), t.begin() + n) - t.begin());
+  std::array<double, t.size()> y;
+  int gueltig = 0, null = 0;
+  for (int j = 0; j < n; ++j) {
+    y[j] = f(t[j]);
+    if (std::isfinite(y[j])) {
+      ++gueltig;
+      if (std::abs(y[j]) <= 1e-13) ++null;
+    }
+  }
+  if (gueltig >= 8 && null == gueltig) {
+    unbestimmt = true;
+    return;
+  }
+  auto fertig = [](double a, double c) {
+    return std::abs(c - a) <=
+           4 * std::numeric_limits<double>::epsilon() * std::max(std::abs(a), std::abs(c));
+  };
+  auto loese = [&](double a, double c, double fa, double fc) {
+    std::uintmax_t iter = 100;
+    try {
+      const auto r = boost::math::tools::toms748_solve(
+          f, a, c, fa, fc, [&](double x, double z) { return fertig(x, z); }, iter);
+      aus.push_back((r.first + r.second) / 2);
+    } catch (const std::exception&) {
+      // A bracket that holes in the domain spoil: no root taken from it.
+    }
+  };
+  for (int j = 0; j < n; ++j) {
+    if (!std::isfinite(y[j])) continue;
+    const bool rand = j == 0 || j == n - 1;
+    if (y[j] == 0 || (rand && std::abs(y[j]) <= kBeruehrung)) aus.push_back(t[j]);
+    if (j + 1 < n && std::isfinite(y[j + 1]) &&
+        ((y[j] < 0 && y[j + 1] > 0) || (y[j] > 0 && y[j + 1] < 0)))
+      loese(t[j], t[j + 1], y[j], y[j + 1]);
+    // A local minimum of |f| that keeps its sign on the samples.
+    if (j > 0 && j + 1 < n && std::isfinite(y[j - 1]) && std::isfinite(y[j + 1]) && y[j] != 0 &&
+        std::abs(y[j]) < std::abs(y[j - 1]) && std::abs(y[j]) <= std::abs(y[j + 1]) &&
+        std::signbit(y[j]) == std::signbit(y[j - 1]) &&
+        std::signbit(y[j]) == std::signbit(y[j + 1])) {
+      const double vz = y[j] > 0 ? 1 : -1;
+      std::uintmax_t iter = 60;
+      const auto m = boost::math::tools::brent_find_minima(
+          [&](double x) {
+            const double v = f(x);
+            return std::isfinite(v) ? vz * v : std::numeric_limits<double>::max();
+          },
+          t[j - 1], t[j + 1], 52, iter);
+      if (m.second < 0) {
+        loese(t[j - 1], m.first, y[j - 1], vz * m.second);
+        loese(m.first, t[j + 1], vz * m.second, y[j + 1]);
+      } else if (m.second <= kBeruehrung) {
+        aus.push_back(m.first);
+      }
+    }
+  }
+}
+
+// u given (the a2 side is mirrored onto it), w and h sought.
+void EineKante(TProblem& p, double u) {
+  const TForm& f = p.form;
+  const double K = f.K, s2 = f.sigma * f.sigma;
+  std::array<int, 2> rest{};
+  int r = 0;
+  for (int i : p.nr)
+    if (i != A1 && i != G1) rest[r++] = i;
+  // A pyramid's apex (w = 0) is a double or near-double root of the
+  // searches below, found there only to √ε: tried in closed form first,
+  // with h from one of the two givens; Kandidat checks the other.
+  if (u > 0) {
+    const double g = p.Gegeben(rest[0]);
+    double h = kNaN;
+    switch (rest[0]) {
+      case H: h = g; break;
+      case HS: h = Wurzel0(g * g - u * u, g * g); break;
+      case S: h = Wurzel0(g * g - s2 * u * u, g * g); break;
+      case V: h = 3 * g / (K * u * u); break;
+      case M:
+      case O: {
+        const double hs = (rest[0] == M ? g : g - K * u * u) / (K * u);
+        h = Wurzel0(hs * hs - u * u, hs * hs);
+        break;
+      }
+    }
+    p.Kandidat(u, 0, h);
+  }
+  std::vector<double> nullst;
+  if (p.Hat(H)) {
+    const double h = p.Gegeben(H);
+    const int y = rest[0] == H ? rest[1] : rest[0];
+    const double c = p.Gegeben(y);
+    switch (y) {
+      case HS:
+      case S: {
+        const double d = Wurzel0((c * c - h * h) / (y == S ? s2 : 1), c * c);
+        if (std::isnan(d)) return;
+        p.Kandidat(u, u + d, h);
+        p.Kandidat(u, u - d, h);
+        return;
+      }
+      case V: {
+        if (h == 0) {
+          if (c == 0) p.unbestimmt = true;
+          return;
+        }
+        const double wurzel = Wurzel0(12 * c / (K * h) - 3 * u * u, 12 * c / (K * h));
+        p.Kandidat(u, (wurzel - u) / 2, h);
+        return;
+      }
+      case M:
+      case O: {
+        const double hi = y == M ? std::sqrt(u * u + c / K) : std::sqrt(c / K);
+        Nullstellen([&](double w) { return p.Rest(y, u, w, h); }, -(1 - kJenseits) * hi, hi, nullst,
+                    p.unbestimmt);
+        for (double w : nullst) p.Kandidat(u, w, h);
+        return;
+      }
+    }
+    return;
+  }
+  // O and M give the other base area at once.
+  if ((rest[0] == O && rest[1] == M) || (rest[0] == M && rest[1] == O)) {
+    const double w = Wurzel0((p.Gegeben(O) - p.Gegeben(M)) / K - u * u, p.Gegeben(O) / K);
+    if (std::isnan(w) || u + w == 0) return;
+    const double hs = p.Gegeben(M) / (K * (u + w));
+    p.Kandidat(u, w, Wurzel0(hs * hs - (u - w) * (u - w), hs * hs));
+    return;
+  }
+  // h sought too. hs and s together fix u − w and h at once.
+  if ((rest[0] == HS && rest[1] == S) || (rest[0] == S && rest[1] == HS)) {
+    const double hs = p.Gegeben(HS), s = p.Gegeben(S);
+    const double d = Wurzel0((s * s - hs * hs) / (s2 - 1), s * s);
+    const double h = Wurzel0(hs * hs - d * d, hs * hs);
+    p.Kandidat(u, u + d, h);
+    p.Kandidat(u, u - d, h);
+    return;
+  }
+  // hs or s with V, O or M: on the circle (u − w)² + h² = hs² (an ellipse
+  // for s) by its angle, which keeps h exact where it is small.
+  if (p.Hat(HS) || p.Hat(S)) {
+    const int el = p.Hat(HS) ? HS : S;
+    const int y = rest[0] == el ? rest[1] : rest[0];
+    const double c = p.Gegeben(el), r = el == S ? c / f.sigma : c;
+    auto wVon = [&](double t) { return u + r * std::cos(t); };
+    auto hVon = [&](double t) { return c * std::sin(t); };
+    // Not beyond w = −u, where u + w = 0.
+    double hi = kPi;
+    if (r > 2 * u) hi = std::acos(std::max(-1.0, -2 * u / r));
+    Nullstellen([&](double t) { return p.Rest(y, u, wVon(t), hVon(t)); }, 0, hi, nullst,
+                p.unbestimmt);
+    for (double t : nullst) p.Kandidat(u, wVon(t), hVon(t));
+    return;
+  }
+  // O or M with the other: one gives h for each w, the other is the equation.
+  int el = -1;
+  for (int cand : {O, M})
+    if (el < 0 && (rest[0] == cand || rest[1] == cand)) el = cand;
+  const int y = rest[0] == el ? rest[1] : rest[0];
+  const double c = p.Gegeben(el);
+  auto hoehe = [&](double w) {
+    const double d = u - w;
+    const double m = el == M ? c / K : c / K - u * u - w * w;
+    if (!(m >= -1e-12 * (c / K)) || u + w <= 0) return kNaN;
+    const double sh = std::max(m, 0.0) / (u + w);
+    return Wurzel0(sh * sh - d * d, sh * sh);
+  };
+  // Where h is real; below w = 0 the search goes on beyond the apex.
+  double lo = 0, hi = 0;
+  if (el == M) {
+    hi = std::sqrt(u * u + c / K);
+    lo = u * u > c / K ? std::sqrt(u * u - c / K) : -(1 - kJenseits) * hi;
+  } else {
+    if (2 * K * u * u > c * (1 + 1e-12)) return;
+    hi = std::sqrt(c / (2 * K));
+    lo = -(1 - kJenseits) * hi;
+  }
+  lo = std::max(lo, -u);
+  Nullstellen(
+      [&](double w) {
+        const double h = hoehe(w);
+        return std::isnan(h) ? kNaN : p.Rest(y, u, w, h);
+      },
+      lo, hi, nullst, p.unbestimmt);
+  for (double w : nullst) p.Kandidat(u, w, hoehe(w));
+}
+
+// No edge or base area given: u + w = p, (u − w)² = q and h sought; every
+// body comes with its mirror image.
+void KeineKante(TProblem& p) {
+  const TForm& f = p.form;
+  const double K = f.K, s2 = f.sigma * f.sigma;
+  std::vector<double> nullst;
+  const bool hh = p.Hat(H), hhs = p.Hat(HS), hs_ = p.Hat(S);
+  const int laengen = hh + hhs + hs_;
+  // p from (q, h) and one of V, M, O.
+  auto pAus = [&](int y, double q, double h) -> double {
+    const double c = p.Gegeben(y);
+    const double hs = std::sqrt(q + h * h);
+    switch (y) {
+      case V:
+        if (h == 0) return kNaN;
+        return Wurzel0((12 * c / (K * h) - q) / 3, 12 * c / (K * h));
+      case M:
+        if (hs == 0) return kNaN;
+        return c / (K * hs);
+      case O: return Wurzel0(hs * hs - q + 2 * c / K, 2 * c / K) - hs;
+    }
+    return kNaN;
+  };
+  if (laengen == 2) {
+    double q = 0, h = 0;
+    if (hh && hhs) {
+      h = p.Gegeben(H);
+      q = p.Gegeben(HS) * p.Gegeben(HS) - h * h;
+    } else if (hh && hs_) {
+      h = p.Gegeben(H);
+      q = (p.Gegeben(S) * p.Gegeben(S) - h * h) / s2;
+    } else {
+      const double hs = p.Gegeben(HS), s = p.Gegeben(S);
+      q = (s * s - hs * hs) / (s2 - 1);
+      h = Wurzel0(hs * hs - q, hs * hs);
+    }
+    q = Wurzel0(q, h * h + q * q + 1e-300);
+    q *= q;
+    if (std::isnan(q) || std::isnan(h)) return;
+    int y = 0;
+    for (int i : p.nr)
+      if (i == V || i == M || i == O) y = i;
+    const double c = p.Gegeben(y);
+    if ((y == V && h == 0) || (y == M && q + h * h == 0)) {
+      if (c == 0) p.unbestimmt = true;
+      return;
+    }
+    p.KandidatPQ(pAus(y, q, h), q, h);
+    return;
+  }
+  if (laengen == 1 && hh) {
+    const double h = p.Gegeben(H);
+    if (p.Hat(V) && p.Hat(M)) {
+      if (h == 0) {
+        if (p.Gegeben(V) == 0) p.unbestimmt = true;
+        return;
+      }
+      const double A = 12 * p.Gegeben(V) / (K * h), m = p.Gegeben(M) / K;
+      // 3P² − (A + h²) P + m² = 0 with P = p², q = A − 3P.
+      const double b = A + h * h;
+      const double disk = Wurzel0(b * b - 12 * m * m, b * b);
+      for (double P : {(b + disk) / 6, (b - disk) / 6}) p.KandidatPQ(std::sqrt(P), A - 3 * P, h);
+      return;
+    }
+    if (p.Hat(M) && p.Hat(O)) {
+      const double B = (p.Gegeben(O) - p.Gegeben(M)) / K, m = p.Gegeben(M) / K;
+      // P² − (2B + h²) P + m² = 0 with q = 2B − P.
+      const double b = 2 * B + h * h;
+      const double disk = Wurzel0(b * b - 4 * m * m, b * b);
+      if (b == 0 && m == 0) {
+        p.unbestimmt = p.Gegeben(O) == 0 && h == 0;
+        if (!p.unbestimmt) p.KandidatPQ(0, 0, h);
+        return;
+      }
+      for (double P : {(b + disk) / 2, (b - disk) / 2}) p.KandidatPQ(std::sqrt(P), 2 * B - P, h);
+      return;
+    }
+    // V and O: q = A − 3p², p² between A/4 and A/3.
+    if (h == 0) {
+      if (p.Gegeben(V) == 0) p.unbestimmt = true;
+      return;
+    }
+    const double A = 12 * p.Gegeben(V) / (K * h);
+    auto q = [&](double pp) { return A - 3 * pp * pp; };
+    Nullstellen(
+        [&](double pp) {
+          const double d = Wurzel0(q(pp), A);
+          return std::isnan(d) ? kNaN : p.Rest(O, (pp + d) / 2, (pp - d) / 2, h);
+        },
+        std::sqrt(A / 4) * kJenseits, std::sqrt(A / 3), nullst, p.unbestimmt);
+    for (double pp : nullst) p.KandidatPQ(pp, q(pp), h);
+    return;
+  }
+  if (laengen == 1) {
+    // hs or s given: (u − w, h) on a quarter circle (ellipse for s), by its
+    // angle t; t = π/2 is a1 = a2, t = 0 a flat body.
+    const bool mitS = hs_;
+    const double c = p.Gegeben(mitS ? S : HS), r = mitS ? c / f.sigma : c;
+    int y = 0, z = 0;  // y gives p, z is the equation
+    if (p.Hat(M)) {
+      y = M;
+      z = p.Hat(V) ? V : O;
+    } else {
+      y = O;
+      z = V;
+    }
+    // Near a flat body by the angle, near a1 = a2 by q = d²: the quantities
+    // are even in d, so there a root in d would be a double one, in q it is
+    // a simple one.
+    auto rest = [&](double d, double h) {
+      const double pp = pAus(y, d * d, h);
+      return p.Rest(z, (pp + d) / 2, (pp - d) / 2, h);
+    };
+    if (c == 0) {
+      // No slant height: a flat disc (u = w, h = 0) whose size only O can fix.
+      if (y == M && p.Gegeben(M) == 0 && z == V) {
+        p.unbestimmt = p.Gegeben(V) == 0;
+        return;
+      }
+      if (p.Hat(O)) p.KandidatPQ(std::sqrt(2 * p.Gegeben(O) / K), 0, 0);
+      return;
+    }
+    auto winkel = [&](double t) { return std::make_pair(r * std::cos(t), c * std::sin(t)); };
+    auto quadrat = [&](double q) {
+      return std::make_pair(std::sqrt(q), c * std::sqrt(std::max(0.0, 1 - q / (r * r))));
+    };
+    Nullstellen([&](double t) { return rest(winkel(t).first, winkel(t).second); }, 0, kPi / 4,
+                nullst, p.unbestimmt);
+    for (double t : nullst) {
+      const auto [d, h] = winkel(t);
+      p.KandidatPQ(pAus(y, d * d, h), d * d, h);
+    }
+    nullst.clear();
+    Nullstellen([&](double q) { return rest(quadrat(q).first, quadrat(q).second); }, 0, r * r / 2,
+                nullst, p.unbestimmt);
+    for (double q : nullst) {
+      const auto [d, h] = quadrat(q);
+      p.KandidatPQ(pAus(y, q, h), q, h);
+    }
+    return;
+  }
+  // V, O and M: p between √B and √(2B), with q = 2B − p² and hs = m / p.
+  const double B = (p.Gegeben(O) - p.Gegeben(M)) / K, m = p.Gegeben(M) / K;
+  if (B < 0) return;
+  if (B == 0) {
+    if (m == 0 && p.Gegeben(V) == 0) p.unbestimmt = true;
+    return;
+  }
+  auto hVon = [&](double pp) {
+    const double hs = m / pp;
+    return Wurzel0(hs * hs - (2 * B - pp * pp), hs * hs);
+  };
+  // The apex (q = p², p² = B) is a double root of the search: closed form.
+  p.KandidatPQ(std::sqrt(B), B, hVon(std::sqrt(B)));
+  // h is real for p⁴ − 2B·p² + m² >= 0: all p when m >= B, else from the
+  // larger root on, where h = 0 and a body may lie just inside.
+  const double lo = m >= B ? std::sqrt(B) * kJenseits : std::sqrt(B + std::sqrt(B * B - m * m));
+  Nullstellen(
+      [&](double pp) {
+        const double h = hVon(pp);
+        const double d = Wurzel0(2 * B - pp * pp, 2 * B);
+        if (std::isnan(h) || std::isnan(d)) return kNaN;
+        return p.Rest(V, (pp + d) / 2, (pp - d) / 2, h);
+      },
+      lo, std::sqrt(2 * B), nullst, p.unbestimmt);
+  for (double pp : nullst) p.KandidatPQ(pp, 2 * B - pp * pp, hVon(pp));
+}
+
+// Both bases known: h in closed form.
+void BeideKanten(TProblem& p, double u, double w) {
+  const TForm& f = p.form;
+  int y = 0;
+  for (int i : p.nr)
+    if (i != A1 && i != A2 && i != G1 && i != G2) y = i;
+  const double c = p.Gegeben(y), d = u - w, K = f.K;
+  switch (y) {
+    case H: p.Kandidat(u, w, c); return;
+    case HS: p.Kandidat(u, w, Wurzel0(c * c - d * d, c * c)); return;
+    case S: p.Kandidat(u, w, Wurzel0(c * c - f.sigma * f.sigma * d * d, c * c)); return;
+    case V: {
+      const double g = u * u + u * w + w * w;
+      if (g == 0) {
+        if (c == 0) p.unbestimmt = true;
+        return;
+      }
+      p.Kandidat(u, w, 3 * c / (K * g));
+      return;
+    }
+    case M:
+    case O: {
+      const double m = y == M ? c / K : c / K - u * u - w * w;
+      if (u + w == 0) {
+        if (m == 0) p.unbestimmt = true;
+        return;
+      }
+      const double hs = m / (u + w);
+      p.Kandidat(u, w, Wurzel0(hs * hs - d * d, hs * hs));
+      return;
+    }
+  }
+}
+
+int Spiegel(int i) {
+  switch (i) {
+    case A1: return A2;
+    case A2: return A1;
+    case G1: return G2;
+    case G2: return G1;
+  }
+  return i;
+}
+
+// A simple reason why the values admit no body, where one exists.
+std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
+  auto hat = [&](int i) { return nr[0] == i || nr[1] == i || nr[2] == i; };
+  auto name = [&](int i) { return std::string(GroessenName(i, kegel)); };
+  const std::pair<int, int> laenger[] = {{HS, H}, {S, H}, {S, HS}};
+  for (auto [lang, kurz] : laenger)
+    if (hat(lang) && hat(kurz) && w[lang] < w[kurz])
+      return name(lang) + " kürzer als " + name(kurz);
+  for (int teil : {G1, G2, M})
+    if (hat(O) && hat(teil) && w[teil] > w[O]) return name(teil) + " größer als O";
+  return "";
+}
+
+}  // namespace
+
+TKombinationsart Kombinationsart(std::array<int, 3> g, bool kegel) {
+  auto hat = [&](int i) { return g[0] == i || g[1] == i || g[2] == i; };
+  if (hat(A1) && hat(G1)) return {TKombination::Abhaengig, {A1, G1}};
+  if (hat(A2) && hat(G2)) return {TKombination::Abhaengig, {A2, G2}};
+  if (hat(H) && hat(HS) && hat(S)) return {TKombination::Abhaengig, {H, HS, S}};
+  if (kegel && hat(HS) && hat(S)) return {TKombination::Abhaengig, {HS, S}};
+  return {TKombination::Bestimmt, {}};
+}
+
+TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte) {
+  const bool kegel = ecken == 0;
+  TLoesung l;
+  const TKombinationsart art = Kombinationsart(gegeben, kegel);
+  if (art.art == TKombination::Abhaengig) {
+    l.art = TLoesungsart::Abhaengig;
+    l.paar = art.paar;
+    return l;
+  }
+  for (int i : gegeben) {
+    if (!(werte[i] >= 0) || !std::isfinite(werte[i])) {
+      l.grund = std::string(GroessenName(i, kegel)) + " negativ";
+      return l;
+    }
+  }
+  std::sort(gegeben.begin(), gegeben.end());
+  // One edge given on the a2 side: solve it as the a1 side, mirror back.
+  auto hat = [&](int i) { return gegeben[0] == i || gegeben[1] == i || gegeben[2] == i; };
+  const bool spiegeln = (hat(A2) || hat(G2)) && !hat(A1) && !hat(G1);
+
+  TProblem p{FormVon(ecken), {}, {}, false, {}};
+  // Scale so that the largest given is of order one; the ratios stay.
+  double L = 0;
+  for (int i : gegeben) {
+    const double x = werte[i];
+    const double l1 = kDimension[i] == 1 ? x : kDimension[i] == 2 ? std::sqrt(x) : std::cbrt(x);
+    L = std::max(L, l1);
+  }
+  if (!(L > 0) || !std::isfinite(L)) L = 1;
+  for (int j = 0; j < 3; ++j) {
+    const int i = gegeben[j];
+    double x = werte[i];
+    for (int d = 0; d < kDimension[i]; ++d) x /= L;
+    p.nr[j] = spiegeln ? Spiegel(i) : i;
+    p.c[j] = x;
+  }
+  const TForm& f = p.form;
+  auto inkreis = [&](int kante, int flaeche) -> std::optional<double> {
+    if (p.Hat(kante)) return p.Gegeben(kante) * f.c;
+    if (p.Hat(flaeche)) return std::sqrt(p.Gegeben(flaeche) / f.K);
+    return std::nullopt;
+  };
+  const auto u = inkreis(A1, G1), w = inkreis(A2, G2);
+  if (u && w)
+    BeideKanten(p, *u, *w);
+  else if (u)
+    EineKante(p, *u);
+  else
+    KeineKante(p);
+
+  if (p.unbestimmt) {
+    l.art = TLoesungsart::Unbestimmt;
+    return l;
+  }
+  // Each body once; in a fixed order. Roots close together whose midpoint
+  // fits the givens as well are one body that the givens fix only that
+  // well (a double root, met from both sides and at an end, say): they
+  // become their centre where that fits, else the best fitting of them.
+  std::stable_sort(p.roh.begin(), p.roh.end(),
+                   [&](const TRoh& a, const TRoh& b) { return p.Fehler(a) < p.Fehler(b); });
+  std::vector<std::vector<TRoh>> gruppen;
+  for (const TRoh& r : p.roh) {
+    const double gross = std::max({r.u, r.w, r.h, 1e-300});
+    std::vector<TRoh>* gruppe = nullptr;
+    for (auto& g : gruppen) {
+      const TRoh& a = g.front();
+      const double abstand =
+          std::max({std::abs(a.u - r.u), std::abs(a.w - r.w), std::abs(a.h - r.h)});
+      const TRoh mitte{(a.u + r.u) / 2, (a.w + r.w) / 2, (a.h + r.h) / 2};
+      if (abstand <= 1e-7 * gross || (abstand <= 1e-3 * gross && p.Fehler(mitte) <= kDieselben)) {
+        gruppe = &g;
+        break;
+      }
+    }
+    if (gruppe)
+      gruppe->push_back(r);
+    else
+      gruppen.push_back({r});
+  }
+  std::vector<TRoh> roh;
+  for (const auto& g : gruppen) {
+    // An apex or equal bases found in closed form is exact.
+    auto genau = std::find_if(g.begin(), g.end(),
+                              [](const TRoh& r) { return r.u == 0 || r.w == 0 || r.u == r.w; });
+    TRoh mitte{0, 0, 0};
+    for (const TRoh& r : g) {
+      mitte.u += r.u / g.size();
+      mitte.w += r.w / g.size();
+      mitte.h += r.h / g.size();
+    }
+    if (genau != g.end())
+      roh.push_back(*genau);
+    else
+      roh.push_back(g.size() > 1 && p.Fehler(mitte) <= kAnnahme ? mitte : g.front());
+  }
+  if (spiegeln)
+    for (TRoh& r : roh) std::swap(r.u, r.w);
+  std::sort(roh.begin(), roh.end(), [](const TRoh& a, const TRoh& b) {
+    return std::tie(a.u, a.w, a.h) < std::tie(b.u, b.w, b.h);
+  });
+  for (const TRoh& r : roh) {
+    TKoerper k;
+    k.Ecken = ecken;
+    k.Kegel = kegel;
+    auto zurueck = [&](double x, int dim) {
+      for (int d = 0; d < dim; ++d) x *= L;
+      return Pruefe(x);
+    };
+    k.a1 = hat(A1)   ? werte[A1]
+           : hat(G1) ? Pruefe(KanteAusGrundflaeche(k, werte[G1]))
+                     : zurueck(r.u / f.c, 1);
+    k.a2 = hat(A2)   ? werte[A2]
+           : hat(G2) ? Pruefe(KanteAusGrundflaeche(k, werte[G2]))
+                     : zurueck(r.w / f.c, 1);
+    k.h = hat(H) ? werte[H] : zurueck(r.h, 1);
+    k.G1 = Pruefe(Grundflaeche(k, k.a1));
+    k.G2 = Pruefe(Grundflaeche(k, k.a2));
+    k.V = Pruefe(Volumen(k.G1, k.G2, k.h));
+    k.hs = Pruefe(SeitenhoeheAusHoehe(k, k.h));
+    k.s = Pruefe(SeitenkanteAusSeitenhoehe(k, k.hs));
+    k.M = Pruefe(Mantel(k));
+    k.O = Pruefe(Oberflaeche(k.M, k.G1, k.G2));
+    TGroessen g{};
+    for (int i = 1; i <= 10; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
+    l.koerper.push_back(g);
+  }
+  if (l.koerper.empty()) {
+    l.grund = Grund(gegeben, werte, kegel);
+    return l;
+  }
+  l.art = TLoesungsart::Koerper;
+  return l;
+}
+
+namespace {
+
+// Givens named bases first, as a school book states them.
+std::string Gegebene(std::array<int, 3> g, bool kegel) {
+  static constexpr int kReihe[] = {A1, A2, G1, G2, H, HS, S, V, O, M};
+  std::vector<std::string> namen;
+  for (int i : kReihe)
+    if (g[0] == i || g[1] == i || g[2] == i) namen.emplace_back(GroessenName(i, kegel));
+  std::string t;
+  for (std::size_t j = 0; j < namen.size(); ++j) {
+    if (j > 0) t += j + 1 == namen.size() ? " und " : ", ";
+    t += namen[j];
+  }
+  return t;
+}
+
+}  // namespace
+
+std::string Statustext(const TLoesung& l, std::array<int, 3> gegeben, bool kegel, int anzahl) {
+  switch (l.art) {
+    case TLoesungsart::Koerper:
+      return Gegebene(gegeben, kegel) + " gegeben" +
+             (anzahl == 1 ? "" : ", " + std::to_string(anzahl) + " Körper");
+    case TLoesungsart::KeinKoerper:
+      return l.grund.empty() ? "kein Körper zu diesen Werten" : "kein Körper: " + l.grund;
+    case TLoesungsart::Unbestimmt: return "Körper nicht bestimmt: unendlich viele";
+    case TLoesungsart::Abhaengig: {
+      std::array<int, 3> p{l.paar[0], l.paar[1], l.paar.size() > 2 ? l.paar[2] : l.paar[1]};
+      return Gegebene(p, kegel) + " hängen zusammen";
+    }
+  }
+  return "";
+}
+
+void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
+  TGroessen werte{};
+  for (int i = 1; i <= 10; ++i) werte[i] = k.Groesse(i);
+  const TLoesung l = AlleKoerper(k.Kegel ? 0 : k.Ecken, gegeben, werte);
+  auto istGegeben = [&](int i) { return gegeben[0] == i || gegeben[1] == i || gegeben[2] == i; };
+
+  // Bodies that look the same in the edits are one.
+  const char sep = f.decimalSeparator();
+  std::vector<TGroessen> koerper;
+  std::vector<std::array<std::string, 11>> texte;
+  for (const TGroessen& g : l.koerper) {
+    std::array<std::string, 11> t;
+    for (int i = 1; i <= 10; ++i) t[i] = Wertformat(g[i], sep);
+    if (std::find(texte.begin(), texte.end(), t) == texte.end()) {
+      texte.push_back(t);
+      koerper.push_back(g);
+    }
+  }
+  f.setCaption(Beschriftung::Feld,
+               Statustext(l, gegeben, k.Kegel, static_cast<int>(koerper.size())));
+  if (l.art == TLoesungsart::KeinKoerper) {
+    f.setEditsRed(true);
+    k.Berechnet = false;
+    return;
+  }
+  if (koerper.empty()) return;
+
+  // Nearest to what the user sees: first the unticked edits the user has
+  // changed since the last pass, then all unticked ones.
+  auto abstand = [&](const TGroessen& g, bool nurGeaenderte) {
+    double summe = 0;
+    for (int i = 1; i <= 10; ++i) {
+      if (istGegeben(i)) continue;
+      if (nurGeaenderte && f.editText(i) == k.Ergebnistexte[i]) continue;
+      const double a = g[i], b = werte[i];
+      const double gross = std::max(std::abs(a), std::abs(b));
+      if (gross > 0) summe += std::abs(a - b) / gross;
+    }
+    return summe;
+  };
+  std::size_t beste = 0;
+  for (std::size_t j = 1; j < koerper.size(); ++j) {
+    const auto a = std::make_pair(abstand(koerper[j], true), abstand(koerper[j], false));
+    const auto b = std::make_pair(abstand(koerper[beste], true), abstand(koerper[beste], false));
+    if (a < b) beste = j;
+  }
+  for (int i = 1; i <= 10; ++i) k.Groesse(i) = koerper[beste][i];
+}
+
+}  // namespace fm

@@ -1,0 +1,67 @@
+#pragma once
+// The general solver: every body that fits three given quantities, for any
+// combination the dispatch table has no row for. Bodies are searched in the
+// inradii u, w of the two bases and the height h, where pyramid and cone
+// share one set of relations:
+//   G = K·ρ², hs² = (u − w)² + h², s² = σ²·(u − w)² + h²,
+//   V = K·h·(u² + u·w + w²) / 3, M = K·(u + w)·hs, O = M + K·(u² + w²)
+// with K = n·tan(π/n), σ = 1 / cos(π/n) (cone: K = π, σ = 1).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/form_port.h"
+#include "calc/koerper.h"
+
+namespace fm {
+
+// The ten quantities of one body; index 1 = a1 ... 10 = M, as TKoerper::Groesse.
+using TGroessen = std::array<double, 11>;
+
+enum class TKombination {
+  Bestimmt,  // finitely many bodies for generic values
+  Abhaengig  // two (or three) of the givens follow from each other
+};
+
+// Whether three quantities (numbers 1..10) can determine a body; for a
+// dependent combination `paar` names the quantities that hang together.
+struct TKombinationsart {
+  TKombination art;
+  std::vector<int> paar;
+};
+TKombinationsart Kombinationsart(std::array<int, 3> gegeben, bool kegel);
+
+enum class TLoesungsart {
+  Koerper,      // one or more bodies
+  KeinKoerper,  // the values admit no body
+  Unbestimmt,   // infinitely many bodies (flat or empty ones, from zero givens)
+  Abhaengig     // the combination cannot determine a body
+};
+
+struct TLoesung {
+  TLoesungsart art = TLoesungsart::KeinKoerper;
+  std::vector<TGroessen> koerper;  // every body with a1, a2, h >= 0, each once
+  std::string grund;               // why there is no body, where a simple reason exists
+  std::vector<int> paar;           // the dependent quantities
+};
+
+// All bodies with `ecken` corners (0: cone) whose quantities gegeben[0..2]
+// have the values werte[gegeben[i]]. The givens are kept as given in every
+// body; the other seven are computed through the checked relations, so a
+// result beyond a double throws TGleitkommaFehler. Bounded: every search
+// has a fixed number of steps, whatever the values.
+TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte);
+
+// The status text for a solution: the givens named as their labels show
+// them, and the number of bodies (as the edits tell them apart) where it is
+// not one.
+std::string Statustext(const TLoesung& l, std::array<int, 3> gegeben, bool kegel, int anzahl);
+
+// Runs the general solver in a pass: finds every body, shows the one
+// nearest to what the edits show, writes the status. No body: the failure
+// display (red edits, Berechnet false). Dependent or not determined: the
+// values stay as read.
+void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben);
+
+}  // namespace fm
