@@ -58,11 +58,29 @@ QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse) 
   return puffer.data();
 }
 
+namespace {
+
+// The usual causes in words of our own; the system's text (which follows the
+// system's language) only for the rest, a full disk for one.
+QString Grund(const QString& pfad, const QString& systemtext) {
+  const QFileInfo ziel(pfad), ordner(QFileInfo(pfad).absolutePath());
+  if (!ordner.exists())
+    return QStringLiteral("Den Ordner „%1“ gibt es nicht").arg(ordner.filePath());
+  if (!ordner.isDir()) return QStringLiteral("„%1“ ist kein Ordner").arg(ordner.filePath());
+  if (ziel.isDir()) return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+  if (!ordner.isWritable())
+    return QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden")
+        .arg(ordner.filePath());
+  return systemtext;
+}
+
+}  // namespace
+
 void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben) {
   QSaveFile datei(pfad);
   const bool ok = datei.open(QIODevice::WriteOnly) && schreiben(datei) && datei.commit();
   if (!ok) {
-    const QString grund = datei.errorString();
+    const QString grund = Grund(pfad, datei.errorString());
     datei.cancelWriting();
     throw TFehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
                       .arg(QFileInfo(pfad).absoluteFilePath(), grund)

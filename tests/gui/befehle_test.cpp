@@ -215,45 +215,44 @@ TEST_F(Befehle, UnwritableTargetGivesOneMessageAndLeavesNothing) {
   struct Fall {
     const char* name;
     const char* pfad;
+    const char* grund;  // %1: the target's folder
     std::function<void(const QString& ordner)> vorbereiten;
+    bool auchAlsRoot = true;  // root writes into a read-only folder anyway
   };
   const Fall faelle[] = {
-      {"missing folder", "fehlt/bild.png", [](const QString&) {}},
-      {"folder is a file", "datei/bild.svg",
+      {"missing folder", "fehlt/bild.png", "Den Ordner „%1“ gibt es nicht", [](const QString&) {}},
+      {"folder is a file", "datei/bild.svg", "„%1“ ist kein Ordner",
        [](const QString& o) {
          QFile d(o + "/datei");
          ASSERT_TRUE(d.open(QIODevice::WriteOnly));
        }},
-      {"target is a folder", "ordner.png",
+      {"target is a folder", "ordner.png", "Unter diesem Namen gibt es schon einen Ordner",
        [](const QString& o) { ASSERT_TRUE(QDir(o).mkdir("ordner.png")); }},
-      {"target is a folder, svg", "ordner.svg",
+      {"target is a folder, svg", "ordner.svg", "Unter diesem Namen gibt es schon einen Ordner",
        [](const QString& o) { ASSERT_TRUE(QDir(o).mkdir("ordner.svg")); }},
-      {"read-only folder", "nurlesen/bild.png",
+      {"read-only folder", "nurlesen/bild.png", "In den Ordner „%1“ darf nicht geschrieben werden",
        [](const QString& o) {
          ASSERT_TRUE(QDir(o).mkdir("nurlesen"));
          QFile(o + "/nurlesen").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-       }},
+       },
+       false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    // Root writes into a read-only folder anyway.
-    if (QString(fall.name) == "read-only folder" && geteuid() == 0) continue;
+    if (!fall.auchAlsRoot && geteuid() == 0) continue;
     QTemporaryDir tmp;
     fall.vorbereiten(tmp.path());
-    const QStringList vorher = eintraege(tmp.path());
-    const QString ordnerVorher = QFileInfo(tmp.filePath(fall.pfad)).path();
-    const QStringList imOrdnerVorher = eintraege(ordnerVorher);
+    const QString pfad = tmp.filePath(fall.pfad), zielordner = QFileInfo(pfad).path();
+    const QStringList vorher = eintraege(tmp.path()), imZielordnerVorher = eintraege(zielordner);
     BoxRecorder boxen;
-    f->Bild_speichern(tmp.filePath(fall.pfad));
-    ASSERT_EQ(boxen.texts.size(), 1);
-    EXPECT_TRUE(
-        boxen.texts[0].startsWith(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: ")
-                                      .arg(tmp.filePath(fall.pfad))))
-        << boxen.texts[0].toStdString();
+    f->Bild_speichern(pfad);
+    EXPECT_EQ(boxen.texts,
+              QStringList{QStringLiteral("Die Datei „%1“ kann nicht geschrieben "
+                                         "werden: %2.")
+                              .arg(pfad, QString(fall.grund).replace("%1", zielordner))});
     EXPECT_EQ(eintraege(tmp.path()), vorher);
-    EXPECT_EQ(eintraege(ordnerVorher), imOrdnerVorher);
-    QFile(tmp.path() + "/nurlesen")
-        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(eintraege(zielordner), imZielordnerVorher);
+    QFile(zielordner).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 }
 
