@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -663,11 +665,18 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TForm1::Bild_speichern_unter(QObject*) {
-  const QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  // The folder of the last save, at first the pictures folder if there is one.
+  static QString ordner;
+  if (ordner.isEmpty()) {
+    ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+  }
   const QString pfad = ui::Dialoge::speichernUnter(
       this, QStringLiteral("Bild speichern unter"), ordner + QStringLiteral("/Fundamira.png"),
       {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Bild (*.svg)")});
-  if (!pfad.isEmpty()) Bild_speichern(pfad);
+  if (pfad.isEmpty()) return;
+  ordner = QFileInfo(pfad).absolutePath();
+  Bild_speichern(pfad);
 }
 
 void TForm1::Bild_speichern(const QString& pfad) {

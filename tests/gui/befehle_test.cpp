@@ -75,6 +75,7 @@ struct Befehle : ::testing::Test {
   std::unique_ptr<TForm1> f = startForm();
   // What the replaced dialogs were asked, and what they answer.
   QStringList dateifilter;
+  QString dateivorschlag;
   QString dateiantwort;
   int druckerFragen = 0;
   QPageSize::PageSizeId druckerSeite = QPageSize::Custom;
@@ -82,8 +83,9 @@ struct Befehle : ::testing::Test {
 
   Befehle() {
     ui::Dialoge::setDateiwahl(
-        [this](QWidget*, const QString&, const QString&, const QStringList& filter) {
+        [this](QWidget*, const QString&, const QString& vorschlag, const QStringList& filter) {
           dateifilter = filter;
+          dateivorschlag = vorschlag;
           return dateiantwort;
         });
     ui::Dialoge::setDruckerwahl([this](QWidget*, QPrinter& p) {
@@ -353,10 +355,13 @@ TEST_F(Befehle, KeysReachTheCommandsFromAnEdit) {
   EXPECT_EQ(dateifilter, (QStringList{"PNG-Bild (*.png)", "SVG-Bild (*.svg)"}));
   EXPECT_TRUE(QFileInfo::exists(dateiantwort)) << "Ctrl+S saves what the dialog names";
 
+  EXPECT_TRUE(QFileInfo(QFileInfo(dateivorschlag).path()).isDir()) << "proposed in a folder";
+
   dateiantwort.clear();
   const QStringList vorher = eintraege(ordner.path());
   QTest::keyClick(f->Edit4, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(eintraege(ordner.path()), vorher) << "a cancelled dialog saves nothing";
+  EXPECT_EQ(QFileInfo(dateivorschlag).path(), ordner.path()) << "proposed where saved last";
 
   QTest::keyClick(f->Edit4, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(druckerFragen, 1) << "Ctrl+P";
