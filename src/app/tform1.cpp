@@ -665,9 +665,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TForm1::Bild_speichern_unter(QObject*) {
-  // The folder of the last save, at first the pictures folder if there is one.
+  // The folder of the last save while it exists, else the pictures folder if
+  // there is one.
   static QString ordner;
-  if (ordner.isEmpty()) {
+  if (!QFileInfo(ordner).isDir()) {
     ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QFileInfo(ordner).isDir()) ordner = QDir::homePath();
   }
