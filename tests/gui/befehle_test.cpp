@@ -439,10 +439,19 @@ TEST_F(Befehle, HelpShowsTheReadmesBenutzungSection) {
   const QString gezeigt = hilfe->toPlainText();
   EXPECT_TRUE(gezeigt.startsWith("Benutzung")) << gezeigt.left(80).toStdString();
   EXPECT_FALSE(gezeigt.contains("##")) << "Markdown shown formatted";
-  // Its last paragraph's words, as the window shows them, whatever it says.
-  const QString letzteZeile = abschnitt.trimmed().section(u'\n', -1).trimmed();
-  const QString wort = letzteZeile.section(u' ', 0, 0).remove(u'*');
-  EXPECT_TRUE(gezeigt.contains(wort)) << wort.toStdString();
+  // Every word of the section is shown, whatever it says (but link targets,
+  // pictures and comments, which are not shown as text).
+  QString woerter = abschnitt;
+  woerter.remove(QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]|\\]\\([^)]*\\)|<!--.*?-->"),
+                                    QRegularExpression::DotMatchesEverythingOption));
+  auto it = QRegularExpression(QStringLiteral("\\p{L}{3,}")).globalMatch(woerter);
+  int gesehen = 0;
+  while (it.hasNext()) {
+    const QString wort = it.next().captured();
+    EXPECT_TRUE(gezeigt.contains(wort)) << wort.toStdString();
+    ++gesehen;
+  }
+  EXPECT_GT(gesehen, 50);
 }
 
 }  // namespace
