@@ -1,19 +1,31 @@
 #include "app/tform1.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
+#include <QTextBrowser>
 #include <cmath>
 
-#include "pass/ausrechnen.h"
 #include "calc/loeser.h"
 #include "calc/wertformat.h"
+#include "export/arbeitsblatt.h"
+#include "export/bild.h"
 #include "export/drucken.h"
+#include "export/hilfe.h"
 #include "input/wahl.h"
+#include "pass/ausrechnen.h"
 #include "pass/wert_holen.h"
+#include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
 
 using fm::Beschriftung;
@@ -69,6 +81,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   createControls();
   bindEvents();
   orderTabs();
+  createCommands();
   Edit0->setFocus();
   FormCreate(screen);
 }
@@ -574,9 +587,147 @@ void TForm1::setEditsRed(bool red) {
 void TForm1::setDrawingVisible(bool visible) {
   if (Zeichnung->isHidden() != visible) return;
   Zeichnung->setVisible(visible);
+  updateCommands();
   requestRedraw();
 }
 
 char TForm1::decimalSeparator() const {
   return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+namespace {
+
+// What a caption shows: "a&1" is "a1", "&&" an ampersand.
+QString ohneMarke(const QString& caption) {
+  QString s = caption;
+  return s.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(u'&')
+      .replace(u'\x01', u'&');
+}
+
+}  // namespace
+
+// Window-wide keys that no edit claims for itself (Ctrl+C, Ctrl+V and Ctrl+A
+// stay the edits').
+void TForm1::createCommands() {
+  using Handler = void (TForm1::*)(QObject*);
+  auto aktion = [this](const char* name, const QString& text, QKeySequence taste, Handler handler) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(taste);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    addAction(a);
+    return a;
+  };
+  BildSpeichern_ = aktion("BildSpeichern", QStringLiteral("Bild &speichern unter …"),
+                          QKeySequence::Save, &TForm1::Bild_speichern_unter);
+  ArbeitsblattDrucken_ = aktion("ArbeitsblattDrucken", QStringLiteral("&Drucken …"),
+                                QKeySequence::Print, &TForm1::Arbeitsblatt_drucken);
+  WerteKopieren_ = aktion("WerteKopieren", QStringLiteral("&Werte kopieren"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::Werte_kopieren);
+  Hilfe_ = aktion("Hilfe", QStringLiteral("&Hilfe"), QKeySequence::HelpContents, &TForm1::Hilfe);
+  WerteKopieren_->setToolTip(
+      QStringLiteral("Ecken und die zehn Größen als Tabelle in die Zwischenablage"));
+  Hilfe_->setToolTip(QStringLiteral("Die Anleitung in einem eigenen Fenster"));
+  updateCommands();
+}
+
+// Saving and printing need a body on screen; their tooltip says why not.
+void TForm1::updateCommands() {
+  const bool da = !Zeichnung->isHidden();
+  const QString keine = QStringLiteral("Keine Zeichnung: die Werte ergeben keinen Körper");
+  BildSpeichern_->setEnabled(da);
+  BildSpeichern_->setToolTip(da ? QStringLiteral("Die Zeichnung als PNG- oder SVG-Bild speichern")
+                                : keine);
+  ArbeitsblattDrucken_->setEnabled(da);
+  ArbeitsblattDrucken_->setToolTip(
+      da ? QStringLiteral("Zeichnung, Werte und Status als Arbeitsblatt drucken") : keine);
+}
+
+// On the drawing area, drawn or not: the hidden drawing leaves the event to
+// the window.
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+  if (!Zeichnung->geometry().contains(e->pos())) {
+    ui::Form::contextMenuEvent(e);
+    return;
+  }
+  if (!kontextmenue_) {
+    kontextmenue_ = new QMenu(this);
+    kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
+    kontextmenue_->setToolTipsVisible(true);
+    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_});
+    kontextmenue_->addSeparator();
+    kontextmenue_->addAction(Hilfe_);
+  }
+  kontextmenue_->popup(e->globalPos());
+  e->accept();
+}
+
+void TForm1::Bild_speichern_unter(QObject*) {
+  // The folder of the last save while it exists, else the pictures folder if
+  // there is one.
+  static QString ordner;
+  if (!QFileInfo(ordner).isDir()) {
+    ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+  }
+  const QString pfad = ui::Dialoge::speichernUnter(
+      this, QStringLiteral("Bild speichern unter"), ordner + QStringLiteral("/Fundamira.png"),
+      {QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Bild (*.svg)")});
+  if (pfad.isEmpty()) return;
+  ordner = QFileInfo(pfad).absolutePath();
+  Bild_speichern(pfad);
+}
+
+void TForm1::Bild_speichern(const QString& pfad) {
+  guarded([this, &pfad] {
+    fm::Bild_speichern(pfad, fm::Fensterbild(this, Zeichnung), k_, schalter(), Zeichnung->size());
+  });
+}
+
+void TForm1::Arbeitsblatt_drucken(QObject*) {
+  guarded([this] {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+    drucker.setDocName(QStringLiteral("Fundamira – Arbeitsblatt"));
+    if (ui::Dialoge::drucker(this, drucker)) Arbeitsblatt_drucken(drucker);
+  });
+}
+
+void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
+  guarded([this, &geraet] {
+    fm::TArbeitsblatt blatt;
+    blatt.koerper = k_.Kegel ? QStringLiteral("Kegelstumpf")
+                             : QStringLiteral("Pyramidenstumpf mit %1 Ecken").arg(k_.Ecken);
+    blatt.werte = Werte();
+    blatt.status = ohneMarke(Feld->caption());
+    blatt.mitZeichnung = !Zeichnung->isHidden();
+    blatt.k = k_;
+    blatt.z = schalter();
+    blatt.zeichnung = Zeichnung->size();
+    fm::Arbeitsblatt_drucken(geraet, blatt);
+  });
+}
+
+std::vector<fm::TWertzeile> TForm1::Werte() const {
+  const ui::Label* const namen[] = {Eckzahl, Gs1,  Gs2, Hoehe,  Shoehe, Skante,
+                                    Gfl1,    Gfl2, Vol, Oberfl, Mantel};
+  std::vector<fm::TWertzeile> zeilen;
+  for (int i = 0; i <= 10; ++i) zeilen.push_back({ohneMarke(namen[i]->caption()), edit(i)->text()});
+  return zeilen;
+}
+
+void TForm1::Werte_kopieren(QObject*) {
+  guarded([this] { fm::Werte_kopieren(Werte()); });
+}
+
+void TForm1::Hilfe(QObject*) {
+  guarded([this] {
+    if (!hilfe_) hilfe_ = fm::Hilfefenster(this);
+    hilfe_->show();
+    hilfe_->raise();
+    hilfe_->activateWindow();
+  });
 }

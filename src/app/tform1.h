@@ -8,9 +8,15 @@
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
+#include "export/werte.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "view/zeichnen.h"
+
+class QAction;
+class QMenu;
+class QPagedPaintDevice;
+class QTextBrowser;
 
 class TForm1 : public fm::ui::Form, public fm::FormPort {
   Q_OBJECT
@@ -41,6 +47,18 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Blinkanzeige(QObject* sender);
   void Drucken(QObject* sender);
   void a1hsho(QObject* sender);
+
+  // The commands of the drawing's context menu, also on keys.
+  void Bild_speichern_unter(QObject* sender);
+  void Arbeitsblatt_drucken(QObject* sender);
+  void Werte_kopieren(QObject* sender);
+  void Hilfe(QObject* sender);
+  // The same without their dialogs: PNG or SVG by the path's extension, and
+  // the worksheet on a device already set up.
+  void Bild_speichern(const QString& pfad);
+  void Arbeitsblatt_drucken(QPagedPaintDevice& geraet);
+  // The corner count and the ten quantities as label and edit show them.
+  std::vector<fm::TWertzeile> Werte() const;
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -74,6 +92,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   void createControls();
@@ -96,6 +115,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void requestRedraw();
   void redraw();
   QStringList redrawState() const;
+  void createCommands();
+  void updateCommands();
 
   fm::TKoerper k_;
   QStringList args_;
@@ -109,4 +130,11 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int pendingChain_ = 1;
   int passes_ = 0;
   int drawings_ = 0;
+
+  // Actions exist from the start for their keys; the menu, the dialogs and
+  // the help window only once asked for, so start-up does not wait for them.
+  QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
+          *Hilfe_ = nullptr;
+  QMenu* kontextmenue_ = nullptr;
+  QTextBrowser* hilfe_ = nullptr;
 };

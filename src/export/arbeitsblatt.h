@@ -1,0 +1,31 @@
+#pragma once
+// The worksheet: drawing, corner count, the ten values and the status on
+// one page.
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "calc/koerper.h"
+#include "export/werte.h"
+#include "view/zeichnen.h"
+
+class QPagedPaintDevice;
+
+namespace fm {
+
+struct TArbeitsblatt {
+  QString koerper;  // what body it is, as a heading
+  std::vector<TWertzeile> werte;
+  QString status;
+  bool mitZeichnung = true;
+  TKoerper k;
+  TZeichenschalter z;
+  QSize zeichnung;  // the drawing area's size, which the projection depends on
+};
+
+// Paints the worksheet on the device's current page; the layout follows the
+// page's size.
+void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt);
+
+}  // namespace fm

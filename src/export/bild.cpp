@@ -1,0 +1,101 @@
+#include "export/bild.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "calc/fehler.h"
+
+namespace fm {
+
+PainterCanvas::PainterCanvas(QPainter& p, QSize groesse, double stiftbreite)
+    : p_(p), groesse_(groesse), breite_(stiftbreite) {
+  setPenColor(kSchwarz);
+}
+
+void PainterCanvas::setPenColor(TFarbe c) {
+  QPen pen(QColor::fromRgb(static_cast<QRgb>(c)));
+  pen.setWidthF(breite_);
+  pen.setCapStyle(Qt::SquareCap);
+  p_.setPen(pen);
+}
+
+void PainterCanvas::moveTo(int x, int y) {
+  pos_ = QPointF(x, y);
+}
+
+// A polyline, as drawLine would turn a line of no length into a square.
+void PainterCanvas::lineTo(int x, int y) {
+  const QPointF strecke[] = {pos_, QPointF(x, y)};
+  p_.drawPolyline(strecke, 2);
+  pos_ = strecke[1];
+}
+
+void Drahtmodell(const TKoerper& k, const TZeichenschalter& z, Canvas& c) {
+  TKoerper frisch = k;
+  frisch.Punkte.clear();
+  frisch.EckenGezeichnet = 0;
+  frisch.BlinkPhase = false;
+  Zeichnen(frisch, c, z);
+}
+
+QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&puffer);
+  svg.setSize(groesse);
+  svg.setViewBox(QRect(QPoint(0, 0), groesse));
+  svg.setResolution(96);
+  svg.setTitle(QStringLiteral("Fundamira"));
+  svg.setDescription(QStringLiteral("Kantenmodell"));
+  QPainter p(&svg);
+  PainterCanvas c(p, groesse);
+  Drahtmodell(k, z, c);
+  p.end();
+  return puffer.data();
+}
+
+namespace {
+
+// The usual causes in words of our own; the system's text (which follows the
+// system's language) only for the rest, a full disk for one.
+QString Grund(const QString& pfad, const QString& systemtext) {
+  const QFileInfo ziel(pfad), ordner(QFileInfo(pfad).absolutePath());
+  if (!ordner.exists())
+    return QStringLiteral("Den Ordner „%1“ gibt es nicht").arg(ordner.filePath());
+  if (!ordner.isDir()) return QStringLiteral("„%1“ ist kein Ordner").arg(ordner.filePath());
+  if (ziel.isDir()) return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+  if (!ordner.isWritable())
+    return QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden")
+        .arg(ordner.filePath());
+  return systemtext;
+}
+
+}  // namespace
+
+void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben) {
+  QSaveFile datei(pfad);
+  const bool ok = datei.open(QIODevice::WriteOnly) && schreiben(datei) && datei.commit();
+  if (!ok) {
+    const QString grund = Grund(pfad, datei.errorString());
+    datei.cancelWriting();
+    throw TFehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                      .arg(QFileInfo(pfad).absoluteFilePath(), grund)
+                      .toStdString());
+  }
+}
+
+void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
+                    const TZeichenschalter& z, QSize groesse) {
+  if (QFileInfo(pfad).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+    const QByteArray svg = SvgBild(k, z, groesse);
+    Datei_schreiben(pfad, [&svg](QIODevice& d) { return d.write(svg) == svg.size(); });
+  } else {
+    Datei_schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });
+  }
+}
+
+}  // namespace fm

@@ -1,0 +1,56 @@
+#pragma once
+// The picture as a file: PNG (the clipboard picture) or SVG (the wire frame
+// as vector lines in its colours).
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "calc/koerper.h"
+#include "view/canvas.h"
+#include "view/zeichnen.h"
+
+class QIODevice;
+class QPainter;
+
+namespace fm {
+
+// The drawing's lines on any painter, one line per segment, in the pen
+// width given in the painter's units.
+class PainterCanvas : public Canvas {
+ public:
+  PainterCanvas(QPainter& p, QSize groesse, double stiftbreite = 1.0);
+  int width() const override { return groesse_.width(); }
+  int height() const override { return groesse_.height(); }
+  void setPenColor(TFarbe c) override;
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+
+ private:
+  QPainter& p_;
+  QSize groesse_;
+  double breite_;
+  QPointF pos_;
+};
+
+// Draws only the current frame and its highlights, as on a fresh canvas of
+// the drawing's size: nothing of a previous picture is erased, and the
+// highlights are in their colours whatever the blink phase.
+void Drahtmodell(const TKoerper& k, const TZeichenschalter& z, Canvas& c);
+
+// That frame as an SVG document of the drawing's size.
+QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse);
+
+// Writes through a temporary file in the target folder that replaces the
+// target only when complete. Throws TFehler with a German message.
+void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben);
+
+// By the path's extension: ".svg" the frame, anything else the PNG picture.
+void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
+                    const TZeichenschalter& z, QSize groesse);
+
+}  // namespace fm

@@ -1,0 +1,458 @@
+// The commands of the drawing's context menu: save the picture, print a
+// worksheet, copy the values, help; their keys and when they are offered.
+#include <unistd.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "export/drucken.h"
+#include "export/hilfe.h"
+#include "gui/form_fixture.h"
+#include "ui/dialoge.h"
+
+namespace fm::test {
+namespace {
+
+struct Strich {
+  QColor farbe;
+  QPoint von, bis;
+};
+
+// Every line element of an SVG, with the stroke colour it inherits.
+std::vector<Strich> svgStriche(const QByteArray& svg) {
+  std::vector<Strich> striche;
+  std::vector<QColor> stapel{Qt::black};
+  QXmlStreamReader r(svg);
+  auto zahl = [](QStringView s) { return static_cast<int>(std::lround(s.toDouble())); };
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isEndElement() && r.name() == u"g") stapel.pop_back();
+    if (!r.isStartElement()) continue;
+    const auto a = r.attributes();
+    const QColor farbe = a.hasAttribute("stroke") ? QColor(a.value("stroke")) : stapel.back();
+    if (r.name() == u"g") {
+      stapel.push_back(farbe);
+    } else if (r.name() == u"polyline") {
+      const QStringList punkte = a.value("points").toString().split(u' ', Qt::SkipEmptyParts);
+      for (qsizetype i = 0; i + 1 < punkte.size(); ++i) {
+        const QStringList p = punkte[i].split(u','), q = punkte[i + 1].split(u',');
+        striche.push_back({farbe, {zahl(p[0]), zahl(p[1])}, {zahl(q[0]), zahl(q[1])}});
+      }
+    } else if (r.name() == u"line") {
+      striche.push_back({farbe,
+                         {zahl(a.value("x1")), zahl(a.value("y1"))},
+                         {zahl(a.value("x2")), zahl(a.value("y2"))}});
+    } else if (r.name() == u"path" || r.name() == u"polygon" || r.name() == u"rect") {
+      ADD_FAILURE() << "unexpected element " << r.name().toString().toStdString();
+    }
+  }
+  EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+  return striche;
+}
+
+QStringList eintraege(const QString& ordner) {
+  return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+struct Befehle : ::testing::Test {
+  LocaleScope de{QLocale::German};
+  QTemporaryDir ordner;
+  std::unique_ptr<TForm1> f = startForm();
+  // What the replaced dialogs were asked, and what they answer.
+  QStringList dateifilter;
+  QString dateivorschlag;
+  QString dateiantwort;
+  int druckerFragen = 0;
+  QPageSize::PageSizeId druckerSeite = QPageSize::Custom;
+  QString pdf = ordner.filePath("blatt.pdf");
+
+  Befehle() {
+    ui::Dialoge::setDateiwahl(
+        [this](QWidget*, const QString&, const QString& vorschlag, const QStringList& filter) {
+          dateifilter = filter;
+          dateivorschlag = vorschlag;
+          return dateiantwort;
+        });
+    ui::Dialoge::setDruckerwahl([this](QWidget*, QPrinter& p) {
+      ++druckerFragen;
+      druckerSeite = p.pageLayout().pageSize().id();
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+      return true;
+    });
+  }
+  ~Befehle() override {
+    ui::Dialoge::setDateiwahl([](QWidget*, const QString&, const QString&, const QStringList&) {
+      ADD_FAILURE() << "file dialog outside a test that expects it";
+      return QString();
+    });
+    ui::Dialoge::setDruckerwahl([](QWidget*, QPrinter&) {
+      ADD_FAILURE() << "print dialog outside a test that expects it";
+      return false;
+    });
+  }
+
+  QAction* aktion(const char* name) const {
+    QAction* a = f->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  void aktiv() {
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  }
+  void rechnen(std::initializer_list<std::pair<ui::Edit*, const char*>> eingaben) {
+    for (auto [e, text] : eingaben) typeInto(e, QString::fromUtf8(text));
+    f->Berechnung->click();
+    settle(*f);
+  }
+  void sechseck() { rechnen({{f->Edit0, "6"}, {f->Edit1, "8"}, {f->Edit2, "3"}}); }
+  void kegel() { rechnen({{f->Edit0, "0"}}); }
+  // a1, h and hs with hs below h: no body, no drawing.
+  void keinKoerper() {
+    f->CheckBox2->click();
+    f->CheckBox4->click();
+    rechnen({{f->Edit4, "3"}});
+  }
+  QMenu* kontextmenue(QWidget* an, QPoint wo) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, wo, an->mapToGlobal(wo));
+    QCoreApplication::sendEvent(an, &e);
+    return f->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+  }
+};
+
+TEST_F(Befehle, PngIsTheCopyButtonsPicture) {
+  sechseck();
+  const QString pfad = ordner.filePath("bild.png");
+  f->Bild_speichern(pfad);
+  QImage gespeichert(pfad, "PNG");
+  ASSERT_FALSE(gespeichert.isNull());
+  EXPECT_EQ(gespeichert.convertToFormat(QImage::Format_RGB32),
+            Fensterbild(f.get(), f->Zeichnung).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(eintraege(ordner.path()), QStringList{"bild.png"}) << "no temporary file left";
+}
+
+// The frame of n corners has 3n black segments (lower and upper base, the
+// lateral edges); the partial pyramid adds 8 grey ones, each highlight one
+// segment of its own colour between the window's drawn points.
+TEST_F(Befehle, SvgHoldsTheCurrentFrameAsOneLinePerSegment) {
+  struct Fall {
+    const char* name;
+    bool hervorheben;
+    bool blinkenAus;  // the next blink shows the highlights' off phase
+  };
+  const Fall faelle[] = {{"plain square pyramid", false, false},
+                         {"hexagon with highlights", true, false},
+                         {"hexagon with highlights in the off phase", true, true}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    f = startForm();
+    if (fall.hervorheben) {
+      sechseck();
+      for (QCheckBox* c : {f->a1check, f->a2check, f->hcheck, f->hscheck, f->scheck, f->CheckBox11})
+        c->click();
+      f->Zeichnen(nullptr);  // over a picture the window erases first
+    }
+    if (fall.blinkenAus) {
+      f->Blink->click();
+      f->Blinkanzeige(nullptr);
+      ASSERT_TRUE(f->koerper().BlinkPhase);
+    }
+    const QString pfad = ordner.filePath(QStringLiteral("%1.svg").arg(fall.name));
+    f->Bild_speichern(pfad);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray svg = datei.readAll();
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+
+    const int n = f->koerper().EckenGezeichnet;
+    ASSERT_EQ(n, fall.hervorheben ? 6 : 4);
+    std::map<QRgb, int> anzahl;
+    const std::vector<Strich> striche = svgStriche(svg);
+    for (const Strich& s : striche) ++anzahl[s.farbe.rgb()];
+    std::map<QRgb, int> erwartet{{QColor(Qt::black).rgb(), 3 * n}};
+    if (fall.hervorheben) {
+      erwartet[QColor(kGrau).rgb()] = 8;
+      for (TFarbe c : {kLimone, kAqua, kRot, kFuchsia, kBlau}) erwartet[QColor(c).rgb()] = 1;
+    }
+    EXPECT_EQ(anzahl, erwartet) << "no erased or background lines, each colour as drawn";
+
+    if (!fall.hervorheben) continue;
+    struct Hervorhebung {
+      TFarbe farbe;
+      int von, bis;
+    };
+    const Hervorhebung soll[] = {{kLimone, 3, 4},
+                                 {kAqua, 2 * n - 2, 2 * n - 1},
+                                 {kBlau, n, n + 1},
+                                 {kRot, 2 * n + 2, 2 * n + 3},
+                                 {kFuchsia, 2 * n + 4, 2 * n + 5}};
+    for (const Hervorhebung& h : soll) {
+      const auto s = std::find_if(striche.begin(), striche.end(),
+                                  [&](const Strich& s) { return s.farbe == QColor(h.farbe); });
+      ASSERT_NE(s, striche.end());
+      const TPunkt p = f->koerper().Punkte.at(h.von), q = f->koerper().Punkte.at(h.bis);
+      EXPECT_EQ(s->von, QPoint(p.x, p.y)) << std::hex << h.farbe;
+      EXPECT_EQ(s->bis, QPoint(q.x, q.y)) << std::hex << h.farbe;
+    }
+  }
+}
+
+TEST_F(Befehle, UnwritableTargetGivesOneMessageAndLeavesNothing) {
+  struct Fall {
+    const char* name;
+    const char* pfad;
+    const char* grund;  // %1: the target's folder
+    std::function<void(const QString& ordner)> vorbereiten;
+    bool auchAlsRoot = true;  // root writes into a read-only folder anyway
+  };
+  const Fall faelle[] = {
+      {"missing folder", "fehlt/bild.png", "Den Ordner „%1“ gibt es nicht", [](const QString&) {}},
+      {"folder is a file", "datei/bild.svg", "„%1“ ist kein Ordner",
+       [](const QString& o) {
+         QFile d(o + "/datei");
+         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+       }},
+      {"target is a folder", "ordner.png", "Unter diesem Namen gibt es schon einen Ordner",
+       [](const QString& o) { ASSERT_TRUE(QDir(o).mkdir("ordner.png")); }},
+      {"target is a folder, svg", "ordner.svg", "Unter diesem Namen gibt es schon einen Ordner",
+       [](const QString& o) { ASSERT_TRUE(QDir(o).mkdir("ordner.svg")); }},
+      {"read-only folder", "nurlesen/bild.png", "In den Ordner „%1“ darf nicht geschrieben werden",
+       [](const QString& o) {
+         ASSERT_TRUE(QDir(o).mkdir("nurlesen"));
+         QFile(o + "/nurlesen").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+       },
+       false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    if (!fall.auchAlsRoot && geteuid() == 0) continue;
+    QTemporaryDir tmp;
+    fall.vorbereiten(tmp.path());
+    const QString pfad = tmp.filePath(fall.pfad), zielordner = QFileInfo(pfad).path();
+    const QStringList vorher = eintraege(tmp.path()), imZielordnerVorher = eintraege(zielordner);
+    BoxRecorder boxen;
+    f->Bild_speichern(pfad);
+    EXPECT_EQ(boxen.texts,
+              QStringList{QStringLiteral("Die Datei „%1“ kann nicht geschrieben "
+                                         "werden: %2.")
+                              .arg(pfad, QString(fall.grund).replace("%1", zielordner))});
+    EXPECT_EQ(eintraege(tmp.path()), vorher);
+    EXPECT_EQ(eintraege(zielordner), imZielordnerVorher);
+    QFile(zielordner).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+}
+
+TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  struct Fall {
+    const char* name;
+    bool kegel;
+    QStringList namen;
+  };
+  const Fall faelle[] = {
+      {"pyramid", false, {"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"}},
+      {"cone", true, {"Ecken", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    f = startForm();
+    if (fall.kegel) kegel();
+    QFile::remove(pdf);
+    aktiv();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(druckerFragen, 1);
+    druckerFragen = 0;
+    EXPECT_EQ(druckerSeite, QPageSize::A4);
+
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const std::vector<TWertzeile> werte = f->Werte();
+    ASSERT_EQ(werte.size(), 11u);
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      EXPECT_EQ(werte[i].name, fall.namen[static_cast<qsizetype>(i)]);
+      ASSERT_FALSE(werte[i].wert.isEmpty());
+      const QRegularExpression zeile(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
+                                         .arg(QRegularExpression::escape(werte[i].name),
+                                              QRegularExpression::escape(werte[i].wert)));
+      EXPECT_TRUE(zeile.match(text).hasMatch())
+          << werte[i].name.toStdString() << " " << werte[i].wert.toStdString() << " in\n"
+          << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains("Status: " + f->Feld->caption())) << text.toStdString();
+    EXPECT_TRUE(text.contains(fall.kegel ? "Kegelstumpf" : "Pyramidenstumpf mit 4 Ecken"));
+  }
+}
+
+TEST_F(Befehle, ValuesGoToTheClipboardAsTwoColumns) {
+  sechseck();
+  aktiv();
+  QGuiApplication::clipboard()->setText("vorher");
+  QTest::keyClick(f->Edit3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(daten->hasFormat("text/plain"));
+  const QStringList zeilen = daten->text().split(u'\n', Qt::SkipEmptyParts);
+  const QStringList namen{"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"};
+  ui::Edit* const edits[] = {f->Edit0, f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5,
+                             f->Edit6, f->Edit7, f->Edit8, f->Edit9, f->Edit10};
+  ASSERT_EQ(zeilen.size(), namen.size()) << daten->text().toStdString();
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    const QStringList spalten = zeilen[i].split(u'\t');
+    ASSERT_EQ(spalten.size(), 2) << zeilen[i].toStdString();
+    EXPECT_EQ(spalten[0], namen[i]);
+    EXPECT_EQ(spalten[1], edits[i]->text());
+  }
+  EXPECT_EQ(zeilen[1], "a1\t8,00");
+  EXPECT_EQ(zeilen[0], "Ecken\t6");
+}
+
+TEST_F(Befehle, EditsKeepTheirOwnCopyPasteAndSelectAll) {
+  aktiv();
+  std::vector<QSignalSpy*> spione;
+  for (const char* name : {"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren", "Hilfe"})
+    spione.push_back(new QSignalSpy(aktion(name), &QAction::triggered));
+  ui::Edit* e = f->Edit5;
+  e->setFocus();
+  e->setText("12,5");
+
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(e->selectedText(), "12,5") << "Ctrl+A";
+  QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12,5") << "Ctrl+C";
+  QGuiApplication::clipboard()->setText("7");
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->text(), "7") << "Ctrl+V";
+
+  for (QSignalSpy* s : spione) {
+    EXPECT_EQ(s->count(), 0);
+    delete s;
+  }
+}
+
+TEST_F(Befehle, KeysReachTheCommandsFromAnEdit) {
+  aktiv();
+  f->Edit4->setFocus();
+  dateiantwort = ordner.filePath("taste.png");
+  QTest::keyClick(f->Edit4, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dateifilter, (QStringList{"PNG-Bild (*.png)", "SVG-Bild (*.svg)"}));
+  EXPECT_TRUE(QFileInfo::exists(dateiantwort)) << "Ctrl+S saves what the dialog names";
+
+  EXPECT_TRUE(QFileInfo(QFileInfo(dateivorschlag).path()).isDir()) << "proposed in a folder";
+
+  dateiantwort.clear();
+  const QStringList vorher = eintraege(ordner.path());
+  QTest::keyClick(f->Edit4, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(eintraege(ordner.path()), vorher) << "a cancelled dialog saves nothing";
+  EXPECT_EQ(QFileInfo(dateivorschlag).path(), ordner.path()) << "proposed where saved last";
+
+  QTest::keyClick(f->Edit4, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(druckerFragen, 1) << "Ctrl+P";
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+
+  QTest::keyClick(f->Edit4, Qt::Key_F1);
+  auto* hilfe = f->findChild<QTextBrowser*>("Hilfefenster");
+  ASSERT_NE(hilfe, nullptr) << "F1";
+  EXPECT_TRUE(hilfe->isVisible());
+}
+
+TEST_F(Befehle, ContextMenuOnTheDrawingOffersWhatIsPossible) {
+  EXPECT_EQ(f->findChild<QMenu*>(), nullptr) << "no menu before it is asked for";
+  EXPECT_EQ(f->findChild<QTextBrowser*>(), nullptr) << "no help window before it is asked for";
+
+  QMenu* menue = kontextmenue(f->Zeichnung, {20, 20});
+  ASSERT_NE(menue, nullptr);
+  EXPECT_TRUE(menue->isVisible());
+  QStringList namen;
+  for (QAction* a : menue->actions())
+    if (!a->isSeparator()) namen << a->objectName();
+  EXPECT_EQ(namen, (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren", "Hilfe"}));
+  for (QAction* a : menue->actions()) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  menue->close();
+
+  EXPECT_EQ(kontextmenue(f.get(), f->Edit1->geometry().center()), menue);
+  EXPECT_FALSE(menue->isVisible()) << "only on the drawing area";
+
+  // No body: the area still offers the menu, with saving and printing off.
+  keinKoerper();
+  ASSERT_TRUE(f->Zeichnung->isHidden());
+  kontextmenue(f.get(), f->Zeichnung->geometry().center());
+  EXPECT_TRUE(menue->isVisible());
+  for (const char* name : {"BildSpeichern", "ArbeitsblattDrucken"}) {
+    EXPECT_FALSE(aktion(name)->isEnabled()) << name;
+    EXPECT_EQ(aktion(name)->toolTip(), "Keine Zeichnung: die Werte ergeben keinen Körper");
+  }
+  EXPECT_TRUE(aktion("WerteKopieren")->isEnabled());
+  EXPECT_TRUE(aktion("Hilfe")->isEnabled());
+  menue->close();
+  aktiv();
+  QTest::keyClick(f->Edit0, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(druckerFragen, 0) << "Ctrl+P does nothing without a drawing";
+
+  rechnen({{f->Edit4, "5"}});
+  ASSERT_FALSE(f->Zeichnung->isHidden());
+  EXPECT_TRUE(aktion("BildSpeichern")->isEnabled());
+  EXPECT_NE(aktion("BildSpeichern")->toolTip(), aktion("WerteKopieren")->toolTip());
+}
+
+// The README's section, cut out here as a user would read it.
+QString benutzungAusReadme() {
+  QFile readme(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../README.md"));
+  EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype von = text.indexOf("\n## Benutzung\n");
+  EXPECT_GE(von, 0);
+  const qsizetype bis = text.indexOf("\n## ", von + 1);
+  return text.mid(von + 1, bis < 0 ? -1 : bis - von - 1);
+}
+
+TEST_F(Befehle, HelpShowsTheReadmesBenutzungSection) {
+  const QString abschnitt = benutzungAusReadme();
+  ASSERT_GT(abschnitt.size(), 100);
+  EXPECT_EQ(Hilfetext().trimmed(), abschnitt.trimmed());
+
+  f->Hilfe(nullptr);
+  f->Hilfe(nullptr);
+  const auto fenster = f->findChildren<QTextBrowser*>("Hilfefenster");
+  ASSERT_EQ(fenster.size(), 1) << "asking again shows the same window";
+  QTextBrowser* hilfe = fenster[0];
+  EXPECT_TRUE(hilfe->isVisible());
+  EXPECT_TRUE(hilfe->isWindow());
+  EXPECT_NE(hilfe->window(), f.get());
+  const QString gezeigt = hilfe->toPlainText();
+  EXPECT_TRUE(gezeigt.startsWith("Benutzung")) << gezeigt.left(80).toStdString();
+  EXPECT_FALSE(gezeigt.contains("##")) << "Markdown shown formatted";
+  // Every word of the section is shown, whatever it says (but link targets,
+  // pictures and comments, which are not shown as text).
+  QString woerter = abschnitt;
+  woerter.remove(QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]|\\]\\([^)]*\\)|<!--.*?-->"),
+                                    QRegularExpression::DotMatchesEverythingOption));
+  auto it = QRegularExpression(QStringLiteral("\\p{L}{3,}")).globalMatch(woerter);
+  int gesehen = 0;
+  while (it.hasNext()) {
+    const QString wort = it.next().captured();
+    EXPECT_TRUE(gezeigt.contains(wort)) << wort.toStdString();
+    ++gesehen;
+  }
+  EXPECT_GT(gesehen, 50);
+}
+
+}  // namespace
+}  // namespace fm::test
