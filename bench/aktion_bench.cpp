@@ -82,6 +82,42 @@ Koerper ecken(std::int32_t n) {
   return {QString::number(n), QStringLiteral("3"), true};
 }
 
+// The general solver in the pass: the hexagonal body given by V, O and M
+// (a search for the root and the mirror image), V typed alternately as
+// 336 and 340 so that every pass finds a new body.
+void AktionAllgemein(benchmark::State& state) {
+  std::string fehler;
+  fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
+  auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
+  f->show();
+  settle(*f);
+  f->Edit0->setText(QStringLiteral("6"));
+  f->Edit2->setText(QStringLiteral("3"));
+  enter(f->Edit3);
+  settle(*f);
+  for (QCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3}) c->click();
+  for (QCheckBox* c : {f->CheckBox8, f->CheckBox9, f->CheckBox10}) c->click();
+  enter(f->Edit3);
+  settle(*f);
+
+  const QString v[] = {QStringLiteral("340"), QStringLiteral("336")};
+  const int passes = f->passes();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->Edit8->setText(v[i++ % 2]);
+    state.ResumeTiming();
+    enter(f->Edit3);
+    settle(*f);
+  }
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (f->Feld->caption() != QStringLiteral("V, O und M gegeben, 2 Körper"))
+    state.SkipWithError(f->Feld->caption().toStdString().c_str());
+  state.counters["passes"] =
+      benchmark::Counter(f->passes() - passes, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(AktionAllgemein)->Name("Aktion/VOM_allgemeiner_Loeser_wechselnd");
+
 BENCHMARK_CAPTURE(Aktion, Startkoerper_gleich, kStart, false);
 BENCHMARK_CAPTURE(Aktion, Startkoerper_wechselnd, kStart, true);
 BENCHMARK_CAPTURE(Aktion, Sechseck_alle_Hervorhebungen_gleich, kSechseck, false);

@@ -15,11 +15,11 @@
 #include <iostream>
 #include <string>
 
-#include "pass/ausrechnen.h"
 #include "calc/fehler.h"
 #include "calc/wertformat.h"
 #include "core/fenster.h"
 #include "input/umwandlung.h"
+#include "pass/ausrechnen.h"
 #include "pass/wert_holen.h"
 #include "view/zeichnen.h"
 
@@ -187,6 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (w.f.caption(fm::Beschriftung::Feld) == "Auswahl auf drei feste Größen beschränken") {
       muss(w.f.edits == vorher, "a refused pass changed an edit", w.k);
+      continue;
+    }
+    // A negative given is no body: the typed texts stay as they are.
+    if (w.f.caption(fm::Beschriftung::Feld).ends_with(" negativ: kein Körper")) {
+      muss(w.f.edits == vorher, "a pass with a negative given changed an edit", w.k);
+      muss(!w.k.Berechnet && w.f.red && !w.f.drawingVisible, "a negative given drawn", w.k);
       continue;
     }
     for (const std::string& text : w.f.edits) {

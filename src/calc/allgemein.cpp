@@ -842,6 +842,46 @@ std::string Statustext(const TLoesung& l, std::array<int, 3> gegeben, bool kegel
   return "";
 }
 
+std::vector<std::string> AlleStatustexte() {
+  std::vector<std::string> texte;
+  for (bool kegel : {false, true}) {
+    for (int a = 1; a <= 10; ++a)
+      for (int b = a + 1; b <= 10; ++b)
+        for (int c = b + 1; c <= 10; ++c) {
+          const std::array<int, 3> g{a, b, c};
+          const TKombinationsart art = Kombinationsart(g, kegel);
+          TLoesung l;
+          if (art.art == TKombination::Abhaengig) {
+            l.art = TLoesungsart::Abhaengig;
+            l.paar = art.paar;
+            texte.push_back(Statustext(l, g, kegel, 0));
+            continue;
+          }
+          l.art = TLoesungsart::Koerper;
+          for (int anzahl = 1; anzahl <= 4; ++anzahl)
+            texte.push_back(Statustext(l, g, kegel, anzahl));
+          TGroessen w{};
+          w.fill(1);
+          l.art = TLoesungsart::KeinKoerper;
+          for (int i : g) w[i] = 0;  // every shorter / larger reason that can occur
+          for (int i : g) {
+            w[i] = 2;
+            l.grund = Grund(g, w, kegel);
+            texte.push_back(Statustext(l, g, kegel, 0));
+            w[i] = 0;
+          }
+          l.grund.clear();
+          texte.push_back(Statustext(l, g, kegel, 0));
+        }
+    TLoesung l;
+    l.art = TLoesungsart::Unbestimmt;
+    texte.push_back(Statustext(l, {1, 2, 3}, kegel, 0));
+  }
+  std::sort(texte.begin(), texte.end());
+  texte.erase(std::unique(texte.begin(), texte.end()), texte.end());
+  return texte;
+}
+
 void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
   TGroessen werte{};
   for (int i = 1; i <= 10; ++i) werte[i] = k.Groesse(i);

@@ -58,6 +58,10 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
 // not one.
 std::string Statustext(const TLoesung& l, std::array<int, 3> gegeben, bool kegel, int anzahl);
 
+// Every status text the general solver can write, for both modes (so that
+// the window can be checked to show each one whole).
+std::vector<std::string> AlleStatustexte();
+
 // Runs the general solver in a pass: finds every body, shows the one
 // nearest to what the edits show, writes the status. No body: the failure
 // display (red edits, Berechnet false). Dependent or not determined: the

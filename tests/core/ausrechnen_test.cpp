@@ -309,6 +309,164 @@ TEST(WertHolen, ImpossibleAreasSettleWithoutNegativeValues) {
   }
 }
 
+// Combinations the table has no row for go to the general solver.
+TEST(AllgemeinerLoeser, StatusValuesAndFailureDisplayInAPass) {
+  struct Fall {
+    const char* name;
+    double n;
+    std::array<std::string, 11> edits;
+    std::initializer_list<int> flags;
+    const char* status;
+    int index;         // an edit to check
+    const char* text;  // what it shows then
+    bool koerper;      // Berechnet, drawing shown
+  };
+  const Fall faelle[] = {
+      {"school book: Gr1, Gr2, h",
+       4,
+       {"4", "1", "1", "4", "1", "1", "64", "9", "1", "1", "1"},
+       {kG1, kG2, kH},
+       "Gr1, Gr2 und h gegeben",
+       8,
+       "129,33",
+       true},
+      {"a1, h, s",
+       4,
+       {"4", "8", "1", "4", "1", "5", "1", "1", "1", "1", "1"},
+       {kA1, kH, kS},
+       "a1, h und s gegeben, 2 Körper",
+       2,
+       "",
+       true},
+      {"cone from r2, hs, s is dependent",
+       0,
+       {"0", "1", "3", "1", "5", "5", "1", "1", "1", "1", "1"},
+       {kA2, kHs, kS},
+       "hs und s hängen zusammen",
+       2,
+       "3,00",
+       true},
+      {"a1 and Gr1 depend",
+       4,
+       {"4", "8", "1", "4", "1", "1", "64", "1", "1", "1", "1"},
+       {kA1, kG1, kV},
+       "a1 und Gr1 hängen zusammen",
+       8,
+       "1,00",
+       true},
+      {"h, hs, s depend",
+       4,
+       {"4", "8", "1", "4", "5", "6", "1", "1", "1", "1", "1"},
+       {kH, kHs, kS},
+       "h, hs und s hängen zusammen",
+       1,
+       "8,00",
+       true},
+      {"s shorter than h",
+       4,
+       {"4", "8", "1", "4", "1", "3", "1", "1", "1", "1", "1"},
+       {kA1, kH, kS},
+       "kein Körper: s kürzer als h",
+       5,
+       "3,00",
+       false},
+      {"a volume out of reach",
+       4,
+       {"4", "8", "1", "1", "2", "1", "1", "1", "1000", "1", "1"},
+       {kA1, kHs, kV},
+       "kein Körper zu diesen Werten",
+       8,
+       "1000,00",
+       false},
+      {"flat: h = V = 0 with Gr1",
+       4,
+       {"4", "1", "1", "0", "1", "1", "64", "1", "0", "1", "1"},
+       {kH, kG1, kV},
+       "Körper nicht bestimmt: unendlich viele",
+       6,
+       "64,00",
+       true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.edits = fall.edits;
+    w.f.edits[0] = fall.n == 0 ? "0" : "4";
+    w.tick(fall.flags);
+    ASSERT_NO_THROW(Wert_holen(w.k, w.f));
+    if (fall.n != 0) {
+      EXPECT_EQ(w.f.caption(Beschriftung::Feld), fall.status);
+    }
+    // Cone mode: the end of the chain of passes shows the solver's text.
+    Kette(w);
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), fall.status) << w.k;
+    if (*fall.text) {
+      EXPECT_EQ(w.f.edits[fall.index], fall.text) << w.k;
+    }
+    EXPECT_EQ(w.k.Berechnet, fall.koerper);
+    EXPECT_EQ(w.f.drawingVisible, fall.koerper);
+    EXPECT_EQ(w.f.red, !fall.koerper);
+  }
+}
+
+TEST(AllgemeinerLoeser, ShowsTheBodyNearestToTheEditsAndKeepsIt) {
+  // a1 8, h 4, s 5 at n = 4: |a1 − a2| / √2 = 3, so a2 = 12,24 or 3,76;
+  // the edits decide which one is shown.
+  Fenster w;
+  w.f.edits = {"4", "8", "1", "4", "1", "5", "1", "1", "1", "1", "1"};
+  w.tick({kA1, kH, kS});
+  Kette(w);
+  const std::string erste = w.f.edits[2];
+  EXPECT_EQ(w.f.caption(Beschriftung::Feld), "a1, h und s gegeben, 2 Körper");
+  // The other body, a2 = 12,24 or 3,76, chosen by typing its value roughly.
+  const std::string andere = erste == "3,76" ? "12" : "4";
+  w.f.edits[2] = andere;
+  Wert_holen(w.k, w.f);
+  EXPECT_NE(w.f.edits[2], erste) << w.k;
+  const std::string zweite = w.f.edits[2];
+  // Redraws read the rounded texts back and keep that body.
+  for (int i = 0; i < 3; ++i) Wert_holen(w.k, w.f);
+  EXPECT_EQ(w.f.edits[2], zweite);
+  // A changed unticked edit other than a2 decides as well: V of the first.
+  w.f.edits[8] = erste == "3,76" ? "100" : "400";
+  Wert_holen(w.k, w.f);
+  EXPECT_EQ(w.f.edits[2], erste);
+}
+
+TEST(AllgemeinerLoeser, OnlyForThreeGivensAndThreeCornersOrMore) {
+  struct Fall {
+    const char* name;
+    const char* n;
+    std::initializer_list<int> flags;
+    const char* status;
+  };
+  const Fall faelle[] = {
+      {"two givens", "4", {kG1, kG2}, "geht (noch) nicht"},
+      {"two corners", "2", {kG1, kG2, kH}, "geht (noch) nicht"},
+      {"V, O, M at two corners", "2", {kV, kO, kM}, "geht (noch) nicht"},
+      {"one corner", "1", {kG1, kG2, kH}, "geht (noch) nicht"},
+      {"four in a cone, no row", "0", {kG1, kG2, kH, kS}, "geht (noch) nicht"},
+      {"three corners", "3", {kG1, kG2, kH}, "Gr1, Gr2 und h gegeben"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.edits = {fall.n, "1", "1", "4", "1", "1", "64", "9", "1", "1", "1"};
+    w.tick(fall.flags);
+    Kette(w);
+    EXPECT_EQ(w.f.caption(Beschriftung::Feld), fall.status);
+  }
+}
+
+TEST(AllgemeinerLoeser, ResultsBeyondADoubleAreAnOverflow) {
+  Fenster w;
+  w.f.edits = {"4", "1", "1", "1E300", "1", "1", "1E300", "1", "1", "1", "1"};
+  w.tick({kG1, kH, kS});
+  w.f.edits[5] = "2E300";
+  EXPECT_THROW(Wert_holen(w.k, w.f), TGleitkommaFehler);
+  EXPECT_EQ(w.f.editChanges, 0);
+}
+
 TEST(WertHolen, ReadsTheEditsThenCalculates) {
   Fenster w;
   w.tick({kA1, kA2, kH});
