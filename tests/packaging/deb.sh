@@ -15,7 +15,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # Split at commas so that a name matches only a whole dependency.
 has_dep() { tr ',' '\n' <<<"$depends" | grep -Eq "^ *$1( |$)"; }
-for pkg in libqt6widgets6 libc6 fonts-liberation2; do
+for pkg in libqt6widgets6 libc6 fonts-liberation2 fonts-dejavu-core; do
   has_dep "$pkg" || fault "Depends lacks $pkg"
 done
 
