@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -31,7 +32,16 @@ int scaled(int v, int screenHeight) {
 // with is loaded then, so one made at the designed size and scaled later
 // would be loaded twice.
 QFont arial(int px, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
+  // Where Arial is missing, Liberation Sans (its metrics) is named directly:
+  // Qt would arrive there too, but through a search of every installed font.
+  static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
+    return installed.contains(QStringLiteral("Arial")) ||
+                   !installed.contains(QStringLiteral("Liberation Sans"))
+               ? QStringLiteral("Arial")
+               : QStringLiteral("Liberation Sans");
+  }();
+  QFont f(family);
   f.setPixelSize(px);
   f.setBold(bold);
   return f;
