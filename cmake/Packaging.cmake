@@ -29,6 +29,33 @@ foreach(size ${FUNDAMIRA_ICON_SIZES})
     RENAME ${FUNDAMIRA_APP_ID}.png)
 endforeach()
 
+# What Debian asks of every package besides the program: the copyright file,
+# the changelog and manual pages, compressed as the Debian tools do (gzip -9n:
+# no name or time stamp inside, so equal sources give an equal package). The
+# package has no Debian revision, as there is no packaging apart from the
+# program's own: for such a package the changelog is changelog.gz, not
+# changelog.Debian.gz, and its top entry carries the project's version.
+set(FUNDAMIRA_MAN_DATE 2026-12-15)
+set(FUNDAMIRA_DOC ${CMAKE_CURRENT_BINARY_DIR}/doc)
+configure_file(${FUNDAMIRA_DATA}/man/fundamira.1.in ${FUNDAMIRA_DOC}/man/fundamira.1 @ONLY)
+configure_file(${FUNDAMIRA_DATA}/man/fundamira.de.1.in ${FUNDAMIRA_DOC}/man-de/fundamira.1 @ONLY)
+set(FUNDAMIRA_DOC_GZ)
+foreach(pair "man/fundamira.1;${FUNDAMIRA_DOC}/man/fundamira.1"
+             "man-de/fundamira.1;${FUNDAMIRA_DOC}/man-de/fundamira.1"
+             "changelog;${FUNDAMIRA_DATA}/debian/changelog")
+  list(GET pair 0 out)
+  list(GET pair 1 in)
+  add_custom_command(OUTPUT ${FUNDAMIRA_DOC}/${out}.gz
+    COMMAND gzip -9n -c ${in} > ${FUNDAMIRA_DOC}/${out}.gz
+    DEPENDS ${in})
+  list(APPEND FUNDAMIRA_DOC_GZ ${FUNDAMIRA_DOC}/${out}.gz)
+endforeach()
+add_custom_target(fundamira_doc ALL DEPENDS ${FUNDAMIRA_DOC_GZ})
+install(FILES ${FUNDAMIRA_DOC}/man/fundamira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${FUNDAMIRA_DOC}/man-de/fundamira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+install(FILES ${FUNDAMIRA_DATA}/debian/copyright ${FUNDAMIRA_DOC}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fundamira)
+
 # Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME fundamira)
 set(CPACK_PACKAGE_VENDOR "Fundamira")
@@ -47,12 +74,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fundamira.de/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's font is Arial; Liberation Sans is the face with its metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# The status text's face is DejaVu Sans, named by the program.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
 if(FUNDAMIRA_TESTS)
-  foreach(name validate install deb)
+  foreach(name validate install deb lintian)
     add_test(NAME packaging_${name}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/${name}.sh
               ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -33,15 +34,35 @@ namespace ui = fm::ui;
 
 namespace {
 
+// Designed for a screen 640 pixels high; edges and fonts scale with its height.
+int scaled(int v, int screenHeight) {
+  if (screenHeight <= 0 || screenHeight == 640) return v;
+  return static_cast<int>(std::lround(v * static_cast<double>(screenHeight) / 640.0));
+}
+
+// Fonts are made at their final size: a font that a control lays out text
+// with is loaded then, so one made at the designed size and scaled later
+// would be loaded twice.
 QFont arial(int px, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
+  // Where Arial is missing, Liberation Sans (its metrics) is named directly:
+  // Qt would arrive there too, but through a search of every installed font.
+  static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
+    return installed.contains(QStringLiteral("Arial")) ||
+                   !installed.contains(QStringLiteral("Liberation Sans"))
+               ? QStringLiteral("Arial")
+               : QStringLiteral("Liberation Sans");
+  }();
+  QFont f(family);
   f.setPixelSize(px);
   f.setBold(bold);
   return f;
 }
 
+// The designed "Microsoft Sans Serif" does not exist here; Qt's fall-back
+// search for it ends at DejaVu Sans, so that face is named directly.
 QFont sansItalic(int px) {
-  QFont f(QStringLiteral("Microsoft Sans Serif"));
+  QFont f(QStringLiteral("DejaVu Sans"));
   f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(px);
   f.setItalic(true);
@@ -71,11 +92,11 @@ QString fromUtf8(std::string_view s) {
 }  // namespace
 
 TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
-    : ui::Form(parent), args_(args) {
+    : ui::Form(parent), args_(args), screenHeight_(screen.height()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Fundamira") + QString(15, u' ') +
                  QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
-  setFont(arial(12));
+  setFont(arial(px(12)));
   setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-64.png")));
   resize(871, 678);
   createControls();
@@ -97,7 +118,7 @@ void TForm1::createControls() {
   };
   auto quantity = [&](const char* name, const QString& caption, QRect geo, QColor colour) {
     auto* l = label(name, caption, geo);
-    l->setFont(arial(16, true));
+    l->setFont(arial(px(16), true));
     setTextColour(l, colour);
     return l;
   };
@@ -141,11 +162,11 @@ void TForm1::createControls() {
   Label15 = label("Label15", QStringLiteral("Farbig einzeichnen"), {680, 88, 104, 15});
   Feld = label("Feld", QStringLiteral("Feld"), {696, 188, 129, 53}, true);
   Feld->setFixedSize(true);
-  Feld->setFont(sansItalic(13));
+  Feld->setFont(sansItalic(px(13)));
   setTextColour(Feld, kFuchsia);
   Label1 =
       label("Label1", QStringLiteral("Für die Berechnung verwenden:"), {504, 88, 69, 48}, true);
-  Label1->setFont(arial(13));
+  Label1->setFont(arial(px(13)));
   setTextColour(Label1, kGray);
 
   Zeichnung = create<ui::PaintBox>("Zeichnung");
@@ -154,7 +175,7 @@ void TForm1::createControls() {
 
   debug = label("debug", QStringLiteral("DEBUG"), {695, 244, 154, 45}, true);
   debug->setFixedSize(true);
-  debug->setFont(sansItalic(12));
+  debug->setFont(sansItalic(px(12)));
   setTextColour(debug, kPurple);
   debug->hide();
 
@@ -168,7 +189,7 @@ void TForm1::createControls() {
   Edit9 = edit("Edit9", {578, 476, 98, 23});
   Edit10 = edit("Edit10", {578, 520, 98, 23});
   Edit0 = edit("Edit0", {640, 88, 36, 22});
-  Edit0->setFont(arial(15, true));
+  Edit0->setFont(arial(px(15), true));
   a2check = box("a2check", {677, 180});
 
   BitBtn1 = create<ui::CloseButton>("BitBtn1");
@@ -182,7 +203,7 @@ void TForm1::createControls() {
   Berechnung = create<ui::Button>("Berechnung");
   Berechnung->setText(QStringLiteral("&Berechnung"));
   Berechnung->setGeometry(688, 392, 98, 33);
-  Berechnung->setFont(arial(11));
+  Berechnung->setFont(arial(px(11)));
   setDefaultButton(Berechnung);
 
   a1check = box("a1check", {677, 136});
@@ -208,16 +229,16 @@ void TForm1::createControls() {
   CheckBox11 = create<ui::CheckBox>("CheckBox11");
   CheckBox11->setText(QStringLiteral("Teildreieckspyramide"));
   CheckBox11->setGeometry(509, 24, 212, 16);
-  CheckBox11->setFont(arial(13));
+  CheckBox11->setFont(arial(px(13)));
 
   BitBtn2 = create<ui::Button>("BitBtn2");
   BitBtn2->setText(QStringLiteral("Körper in Zwischenablage &kopieren  "));
   BitBtn2->setGeometry(504, 48, 281, 33);
-  BitBtn2->setFont(arial(11));
+  BitBtn2->setFont(arial(px(11)));
 
   Memo1 = create<ui::Memo>("Memo1");
   Memo1->setGeometry(680, 328, 121, 65);
-  Memo1->setFont(arial(11));
+  Memo1->setFont(arial(px(11)));
   Memo1->setPlainText(
       QStringLiteral("^\n|   Hier die Strecken \nwählen, die farbig an-\ngezeigt werden sollen!"));
   {
@@ -287,8 +308,8 @@ void TForm1::bindEvents() {
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
 }
 
-// Outer size from the screen; every edge and font scaled by the screen
-// height over the designed 640 pixels.
+// Outer size from the screen; every edge scaled by the screen height over the
+// designed 640 pixels (the fonts already have their size, see arial()).
 void TForm1::FormCreate(QSize screen) {
   resize(screen.width() + 4, screen.height() - 4);
   // Placed where all of it can be seen, not at its designed position.
@@ -300,24 +321,18 @@ void TForm1::FormCreate(QSize screen) {
 }
 
 void TForm1::scaleContents(int m) {
-  auto scale = [m](int v) {
-    return static_cast<int>(std::lround(v * static_cast<double>(m) / 640.0));
-  };
+  auto scale = [m](int v) { return scaled(v, m); };
   for (QObject* c : components()) {
     auto* w = qobject_cast<QWidget*>(c);
     if (!w) continue;
     const QRect g = w->geometry();
     const int l = scale(g.x()), t = scale(g.y());
     w->setGeometry(l, t, scale(g.x() + g.width()) - l, scale(g.y() + g.height()) - t);
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      QFont f = w->font();
-      f.setPixelSize(scale(f.pixelSize()));
-      w->setFont(f);
-    }
   }
-  QFont f = font();
-  f.setPixelSize(scale(f.pixelSize()));
-  setFont(f);
+}
+
+int TForm1::px(int designed) const {
+  return scaled(designed, screenHeight_);
 }
 
 void TForm1::Initialisierung() {

@@ -97,6 +97,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
  private:
   void createControls();
   void scaleContents(int screenHeight);
+  // A designed font size in pixels, scaled to the screen.
+  int px(int designed) const;
   void bindEvents();
   void orderTabs();
   fm::ui::Edit* edit(int i) const;
@@ -120,6 +122,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
 
   fm::TKoerper k_;
   QStringList args_;
+  int screenHeight_;
   bool closeAfterCopy_ = false;
   bool initialised_ = false;
   int handlerDepth_ = 0;

@@ -241,7 +241,10 @@ class Monkey {
       for (int n = uniform(1, 4); n > 0; --n) {
         const int pos = uniform(b->minimum(), b->maximum());
         b->setSliderPosition(pos);
-        to += " " + std::to_string(pos);
+        // Appended in two steps: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // about the inlined copy in `" " + std::to_string(pos)`.
+        to += ' ';
+        to += std::to_string(pos);
       }
       b->setSliderDown(false);
       return "drag " + name + " over" + to;

@@ -60,3 +60,15 @@ check_layout() {
     fi
   done
 }
+
+# Builds the Debian package into $scratch/out and puts its path in $deb.
+build_deb() {
+  need dpkg-deb dpkg
+  need dpkg-shlibdeps dpkg-dev
+  cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; exit 1; }
+  local debs=("$scratch"/out/fundamira_*.deb)
+  [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] ||
+    { echo "expected one fundamira_*.deb, got: ${debs[*]}" >&2; exit 1; }
+  deb=${debs[0]}
+}

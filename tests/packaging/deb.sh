@@ -3,13 +3,7 @@
 # whose dependencies were computed from the program's libraries.
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "$0")/common.sh"
-need dpkg-deb dpkg
-need dpkg-shlibdeps dpkg-dev
-cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; exit 1; }
-debs=("$scratch"/out/fundamira_*.deb)
-[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || { echo "expected one fundamira_*.deb, got: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
+build_deb
 
 dpkg-deb -x "$deb" "$scratch/root"
 check_layout "$scratch/root"
@@ -21,9 +15,20 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # Split at commas so that a name matches only a whole dependency.
 has_dep() { tr ',' '\n' <<<"$depends" | grep -Eq "^ *$1( |$)"; }
-for pkg in libqt6widgets6 libc6 fonts-liberation2; do
+for pkg in libqt6widgets6 libc6 fonts-liberation2 fonts-dejavu-core; do
   has_dep "$pkg" || fault "Depends lacks $pkg"
 done
+
+# The changelog's newest entry is this version; nothing else checks that a
+# version change brought a changelog entry along.
+doc=$scratch/root/usr/share/doc/fundamira
+if [[ -s $doc/changelog.gz ]]; then
+  top=$(zcat "$doc/changelog.gz" | sed -n '1s/^fundamira (\([^)]*\)).*/\1/p')
+  [[ $top == "$(field Version)" ]] ||
+    fault "newest changelog entry is '$top', the package is $(field Version)"
+else
+  fault "usr/share/doc/fundamira/changelog.gz missing"
+fi
 
 # The packaged, stripped program starts and stays up until it is stopped.
 rc=0
