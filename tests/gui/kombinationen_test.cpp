@@ -114,6 +114,33 @@ TEST_F(Kombinationen, TheTableRowsStillRunTheirSolvers) {
   EXPECT_EQ(edit(2)->text(), "3,00");
 }
 
+TEST_F(Kombinationen, NegativeGivenIsNoBodyAndKeepsTheTypedText) {
+  eingeben(3, "-4");
+  rechnen();
+  EXPECT_EQ(status(), "h negativ: kein Körper");
+  EXPECT_EQ(edit(3)->text(), "-4");
+  EXPECT_TRUE(rot());
+  EXPECT_FALSE(gezeichnet());
+}
+
+TEST_F(Kombinationen, AreaSolversAtTheFullPyramidAndAnImpossibleSurface) {
+  ankreuzen({6, 9, 10});
+  eingeben(6, "64");
+  eingeben(9, "154,51");
+  eingeben(10, "90,51");
+  rechnen();
+  neuZeichnen();
+  EXPECT_EQ(status(), "Zuerst G2, dann Rest");
+  EXPECT_EQ(edit(2)->text(), "0,00");
+  EXPECT_EQ(edit(3)->text(), "4,00");
+
+  eingeben(9, "100");
+  rechnen();
+  neuZeichnen();
+  EXPECT_EQ(status(), "nicht möglich");
+  for (int i = 0; i <= 10; ++i) EXPECT_FALSE(edit(i)->text().contains(u'-')) << i;
+}
+
 // Every text the general solver and the check of negative givens can write
 // fits the status label whole, at the smallest and larger screens.
 TEST(KombinationenStatus, EveryTextFitsTheStatusLabel) {
