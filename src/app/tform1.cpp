@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cmath>
+#include <tuple>
 
 #include "calc/ausrechnen.h"
 #include "calc/loeser.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   createControls();
   bindEvents();
   orderTabs();
+  nameControls();
   Edit0->setFocus();
   FormCreate(screen);
 }
@@ -237,6 +239,69 @@ void TForm1::orderTabs() {
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+// Names for assistive technology. Labels name themselves from their
+// captions; the value edits and ticks follow the labels, so that they say r1
+// and r2 for a cone.
+void TForm1::nameControls() {
+  Edit0->setAccessibleName(u"Ecken"_qs);
+  Edit0->setAccessibleDescription(u"Eckenzahl der Grundfläche, 0 für einen Kegelstumpf"_qs);
+  nameQuantities();
+  for (ui::Label* l : {Gs1, Gs2})
+    connect(l, &ui::Label::captionChanged, this, &TForm1::nameQuantities);
+  Feld->setAccessibleDescription(u"Rechenstatus"_qs);
+  Blink->setAccessibleDescription(u"die farbigen Strecken blinken"_qs);
+  CheckBox11->setAccessibleDescription(
+      u"grau den Teilkörper über einer Grundkante und dem Mittelpunkt einzeichnen"_qs);
+
+  // A bar says what it sets; its value as shown is its description.
+  const std::tuple<ui::ScrollBar*, QString, ui::Label*> bars[] = {
+      {Drehknopf1, u"Drehung"_qs, Label12},
+      {Drehknopf2, u"Kippung"_qs, Label13},
+      {Drehknopf3, u"Maßstab"_qs, Label14}};
+  for (auto [bar, name, value] : bars) {
+    bar->setAccessibleName(name);
+    bar->setAccessibleDescription(value->accessibleName());
+    connect(value, &ui::Label::captionChanged, bar,
+            [bar, value] { bar->setAccessibleDescription(value->accessibleName()); });
+  }
+  Zeichnung->setAccessibleName(u"Zeichnung"_qs);
+  describeDrawing();
+  Memo1->setAccessibleName(u"Hinweis"_qs);
+}
+
+void TForm1::nameQuantities() {
+  const bool kegel = Gs1->caption().startsWith(u'r');
+  const QString what[] = {kegel ? u"unterer Radius"_qs : u"untere Grundkante"_qs,
+                          kegel ? u"oberer Radius"_qs : u"obere Grundkante"_qs,
+                          u"Höhe"_qs,
+                          u"Seitenhöhe"_qs,
+                          u"Seitenkante"_qs,
+                          u"untere Grundfläche"_qs,
+                          u"obere Grundfläche"_qs,
+                          u"Volumen"_qs,
+                          u"Oberfläche"_qs,
+                          u"Mantel"_qs};
+  ui::Label* const labels[] = {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel};
+  ui::CheckBox* const given[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+                                 CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10};
+  ui::CheckBox* const colour[] = {a1check, a2check, hcheck, hscheck, scheck};
+  for (int i = 0; i < 10; ++i) {
+    const QString name = labels[i]->accessibleName();
+    edit(i + 1)->setAccessibleName(name);
+    edit(i + 1)->setAccessibleDescription(what[i]);
+    given[i]->setAccessibleName(name + u" gegeben"_qs);
+    if (i < 5) colour[i]->setAccessibleName(name + u" farbig einzeichnen"_qs);
+  }
+}
+
+void TForm1::describeDrawing() {
+  QString d = u"keine Zeichnung"_qs;
+  if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
+    d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs
+                 : u"Pyramidenstumpf mit %1 Ecken, gezeichnet"_qs.arg(k_.EckenGezeichnet);
+  if (Zeichnung->accessibleDescription() != d) Zeichnung->setAccessibleDescription(d);
+}
+
 void TForm1::bindEvents() {
   for (ui::Label* l : {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel})
     connect(l, &ui::Label::clicked, this, [this, l] { Wahl(l); });
@@ -272,6 +337,8 @@ void TForm1::bindEvents() {
   connect(Berechnung, &ui::Button::focusEntered, this, [this] { Wert_holen(Berechnung); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
+  // A screen of another pixel ratio wiped the picture.
+  connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
 }
 
 // Outer size from the screen; every edge and font scaled by the screen
@@ -460,6 +527,7 @@ void TForm1::Zeichnen(QObject*) {
 void TForm1::Zeichnen() {
   fm::Zeichnen(k_, *Zeichnung, schalter());
   ++drawings_;
+  describeDrawing();
 }
 
 fm::TZeichenschalter TForm1::schalter() const {
@@ -574,6 +642,7 @@ void TForm1::setEditsRed(bool red) {
 void TForm1::setDrawingVisible(bool visible) {
   if (Zeichnung->isHidden() != visible) return;
   Zeichnung->setVisible(visible);
+  describeDrawing();
   requestRedraw();
 }
 

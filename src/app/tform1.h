@@ -80,6 +80,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void scaleContents(int screenHeight);
   void bindEvents();
   void orderTabs();
+  void nameControls();
+  void nameQuantities();
+  void describeDrawing();
   fm::ui::Edit* edit(int i) const;
   fm::ui::Label* label(fm::Beschriftung b) const;
   fm::TZeichenschalter schalter() const;

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,11 +29,21 @@ bool isMoveWithinWindow(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+QString withoutMarks(const QString& caption) {
+  QString shown = caption;
+  return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(u'&')
+      .replace(u'\x01', u'&');
+}
+
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  // The caption is painted here, not by QLabel, so assistive technology
+  // learns it from the name; a new name is announced by Qt.
+  setAccessibleName(withoutMarks(caption));
   fitText();
   update();
   emit captionChanged();
@@ -56,8 +67,7 @@ void Label::startFitting() {
 
 void Label::fitText() {
   if (fixed_ || !fitting_) return;
-  QString shown = caption_;
-  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+  const QString shown = withoutMarks(caption_);
   const QFontMetrics fm(font());
   int need = 0;
   if (wordWrap()) {
@@ -189,25 +199,70 @@ void ScrollBar::endScroll() {
   emit scrolled();
 }
 
+namespace {
+// The drawing area is a picture to assistive technology, not a pane.
+QAccessibleInterface* paintBoxAccessible(const QString&, QObject* o) {
+  auto* box = qobject_cast<PaintBox*>(o);
+  return box ? new QAccessibleWidget(box, QAccessible::Graphic) : nullptr;
+}
+}  // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  static const bool factory = (QAccessible::installFactory(paintBoxAccessible), true);
+  Q_UNUSED(factory);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  ratio_ = devicePixelRatio();
 }
 
+namespace {
+// An image of the given size in device pixels, in the background colour,
+// with what `old` showed in its top-left corner.
+QImage refit(const QImage& old, QSize size, qreal ratio, const QColor& background) {
+  QImage next(size, QImage::Format_RGB32);
+  next.setDevicePixelRatio(ratio);
+  next.fill(background);
+  QPainter p(&next);
+  p.drawImage(0, 0, old);
+  p.end();
+  return next;
+}
+}  // namespace
+
 QImage& PaintBox::fitImage() const {
-  if (image_.size() != size()) {
-    QImage next(size(), QImage::Format_RGB32);
-    next.fill(color_);
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
-    p.end();
-    image_ = next;
-  }
+  const QSize want(static_cast<int>(std::ceil(QWidget::width() * ratio_)),
+                   static_cast<int>(std::ceil(QWidget::height() * ratio_)));
+  if (image_.size() != want || image_.devicePixelRatio() != ratio_)
+    image_ = refit(image_, want, ratio_, color_);
   return image_;
+}
+
+QImage& PaintBox::fitFlat() const {
+  if (flat_.size() != size()) flat_ = refit(flat_, size(), 1, color_);
+  return flat_;
+}
+
+void PaintBox::followRatio() {
+  const qreal r = devicePixelRatio();
+  if (r == ratio_) return;
+  ratio_ = r;
+  image_ = QImage();
+  flat_ = QImage();
+  fitImage();
+  update();
+  emit pictureLost();
+}
+
+bool PaintBox::event(QEvent* e) {
+  // Moved to a screen of another ratio; a ratio changed in place is met at
+  // the next paint.
+  if (e->type() == QEvent::ScreenChangeInternal) followRatio();
+  return QWidget::event(e);
 }
 
 void PaintBox::setColor(const QColor& c) {
   color_ = c;
   fitImage().fill(c);
+  if (!flat_.isNull()) flat_.fill(c);
   update();
 }
 
@@ -220,13 +275,14 @@ void PaintBox::moveTo(int x, int y) {
 }
 
 namespace {
-// Cuts the segment to the box [0, w) x [0, h) widened by one pixel, so that
-// far-away ends (huge bodies at a large scale) cost nothing.
-bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h) {
+// Cuts the segment to the box [0, w) x [0, h) widened by `pad` pixels up and
+// left (a line's width), so that far-away ends (huge bodies at a large
+// scale) cost nothing.
+bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h, int pad) {
   double t0 = 0, t1 = 1;
   const double dx = x1 - x0, dy = y1 - y0;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 + 1, w - x0, y0 + 1, h - y0};
+  const double q[4] = {x0 + pad, w - x0, y0 + pad, h - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
@@ -246,35 +302,36 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h) {
   y0 = ay;
   return true;
 }
-}  // namespace
 
-// Our own rasteriser: a solid 1-pixel line, both ends included, the same
-// pixels every time for the same two ends, so drawing a line again in the
-// background colour removes it. A QPainter per line cost more than the line.
-void PaintBox::lineTo(int x, int y) {
-  const QPoint from = pos_;
-  pos_ = QPoint(x, y);
-  QImage& image = fitImage();
+// Our own rasteriser: a solid line between the logical points a and b, both
+// ends included, in an image of the given ratio; round(ratio) pixels wide,
+// centred on the logical pixels. The same pixels every time for the same two
+// ends, so drawing a line again in the background colour removes it. A
+// QPainter per line cost more than the line.
+void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
   const int w = image.width(), h = image.height();
   if (w <= 0 || h <= 0) return;
-  auto inside = [w, h](QPoint q) { return q.x() >= 0 && q.x() < w && q.y() >= 0 && q.y() < h; };
-  long long x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
-  if (!inside(from) || !inside(pos_)) {
-    double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
-    if (!clipLine(fx0, fy0, fx1, fy1, w, h)) return;
-    x0 = std::llround(fx0);
-    y0 = std::llround(fy0);
-    x1 = std::llround(fx1);
-    y1 = std::llround(fy1);
+  const int s = std::max(1, static_cast<int>(std::lround(ratio)));
+  const double lead = (ratio - s) / 2;
+  auto device = [ratio, lead](int v) { return std::floor(v * ratio + lead + 0.5); };
+  double fx0 = device(a.x()), fy0 = device(a.y()), fx1 = device(b.x()), fy1 = device(b.y());
+  auto inside = [w, h](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  if (!inside(fx0, fy0) || !inside(fx1, fy1)) {
+    if (!clipLine(fx0, fy0, fx1, fy1, w, h, s)) return;
   }
+  long long x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
+            y1 = std::llround(fy1);
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   long long err = dx + dy;
   for (;;) {
-    if (x0 >= 0 && x0 < w && y0 >= 0 && y0 < h)
-      reinterpret_cast<QRgb*>(bits + y0 * stride)[x0] = pen_;
+    for (long long y = std::max(y0, 0LL); y < std::min(y0 + s, static_cast<long long>(h)); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+      for (long long x = std::max(x0, 0LL); x < std::min(x0 + s, static_cast<long long>(w)); ++x)
+        row[x] = pen;
+    }
     if (x0 == x1 && y0 == y1) break;
     const long long e2 = 2 * err;
     if (e2 >= dy) {
@@ -286,6 +343,15 @@ void PaintBox::lineTo(int x, int y) {
       y0 += sy;
     }
   }
+}
+}  // namespace
+
+void PaintBox::lineTo(int x, int y) {
+  const QPoint from = pos_;
+  pos_ = QPoint(x, y);
+  followRatio();
+  rasterise(fitImage(), ratio_, from, pos_, pen_);
+  if (ratio_ != 1) rasterise(fitFlat(), 1, from, pos_, pen_);
   if (!updatePending_) {
     updatePending_ = true;
     update();
@@ -294,13 +360,20 @@ void PaintBox::lineTo(int x, int y) {
 
 void PaintBox::paintEvent(QPaintEvent*) {
   updatePending_ = false;
+  followRatio();
   QPainter p(this);
-  p.drawImage(0, 0, fitImage());
+  // A copy of the window renders at ratio 1: the lines of the flat picture
+  // stay whole there, where scaling the fine one down would thin them.
+  const bool fine = p.device()->devicePixelRatio() == ratio_;
+  p.drawImage(0, 0, fine ? fitImage() : flatImage());
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {
   // Minimising the window is no hiding of the drawing.
-  if (!e->spontaneous()) fitImage().fill(color_);
+  if (!e->spontaneous()) {
+    fitImage().fill(color_);
+    if (!flat_.isNull()) flat_.fill(color_);
+  }
   QWidget::hideEvent(e);
 }
 
