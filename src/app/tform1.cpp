@@ -260,9 +260,11 @@ void TForm1::nameControls() {
       {Drehknopf3, u"Maßstab"_qs, Label14}};
   for (auto [bar, name, value] : bars) {
     bar->setAccessibleName(name);
-    bar->setAccessibleDescription(value->accessibleName());
-    connect(value, &ui::Label::captionChanged, bar,
-            [bar, value] { bar->setAccessibleDescription(value->accessibleName()); });
+    auto describe = [bar, value] {
+      ui::setAccessibleDescriptionIfNew(bar, ui::withoutMarks(value->caption()));
+    };
+    describe();
+    connect(value, &ui::Label::captionChanged, bar, describe);
   }
   Zeichnung->setAccessibleName(u"Zeichnung"_qs);
   describeDrawing();
@@ -286,11 +288,11 @@ void TForm1::nameQuantities() {
                                  CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10};
   ui::CheckBox* const colour[] = {a1check, a2check, hcheck, hscheck, scheck};
   for (int i = 0; i < 10; ++i) {
-    const QString name = labels[i]->accessibleName();
-    edit(i + 1)->setAccessibleName(name);
-    edit(i + 1)->setAccessibleDescription(what[i]);
-    given[i]->setAccessibleName(name + u" gegeben"_qs);
-    if (i < 5) colour[i]->setAccessibleName(name + u" farbig einzeichnen"_qs);
+    const QString name = ui::withoutMarks(labels[i]->caption());
+    ui::setAccessibleNameIfNew(edit(i + 1), name);
+    ui::setAccessibleDescriptionIfNew(edit(i + 1), what[i]);
+    ui::setAccessibleNameIfNew(given[i], name + u" gegeben"_qs);
+    if (i < 5) ui::setAccessibleNameIfNew(colour[i], name + u" farbig einzeichnen"_qs);
   }
 }
 
@@ -299,7 +301,7 @@ void TForm1::describeDrawing() {
   if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
     d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs
                  : u"Pyramidenstumpf mit %1 Ecken, gezeichnet"_qs.arg(k_.EckenGezeichnet);
-  if (Zeichnung->accessibleDescription() != d) Zeichnung->setAccessibleDescription(d);
+  ui::setAccessibleDescriptionIfNew(Zeichnung, d);
 }
 
 void TForm1::bindEvents() {

@@ -36,14 +36,20 @@ QString withoutMarks(const QString& caption) {
       .replace(u'\x01', u'&');
 }
 
+void setAccessibleNameIfNew(QWidget* w, const QString& name) {
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void setAccessibleDescriptionIfNew(QWidget* w, const QString& description) {
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  // The caption is painted here, not by QLabel, so assistive technology
-  // learns it from the name; a new name is announced by Qt.
-  setAccessibleName(withoutMarks(caption));
+  nameAfterCaption();
   fitText();
   update();
   emit captionChanged();
@@ -58,6 +64,26 @@ void Label::paintEvent(QPaintEvent*) {
   const int flags =
       static_cast<int>(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
   p.drawText(contentsRect(), flags, caption_);
+}
+
+// The caption is painted here, not by QLabel, so assistive technology learns
+// it from the name, and Qt announces a new name. A pass sets the status
+// several times; only the caption it ends with is announced, once the window
+// shows it.
+void Label::nameAfterCaption() {
+  if (!isVisible()) {
+    setAccessibleNameIfNew(this, withoutMarks(caption_));
+    return;
+  }
+  if (namePending_) return;
+  namePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        namePending_ = false;
+        setAccessibleNameIfNew(this, withoutMarks(caption_));
+      },
+      Qt::QueuedConnection);
 }
 
 void Label::startFitting() {

@@ -20,6 +20,9 @@ namespace fm::ui {
 QChar acceleratorOf(const QString& caption);
 // The caption as shown: without the "&" marks ("&&" shows one "&").
 QString withoutMarks(const QString& caption);
+// Qt announces every call as a change; these call only for a new text.
+void setAccessibleNameIfNew(QWidget* w, const QString& name);
+void setAccessibleDescriptionIfNew(QWidget* w, const QString& description);
 
 // A label that can be clicked. Its caption keeps the "&" mark; the letter is
 // shown underlined and the window routes Alt+letter to the label's target.
@@ -49,12 +52,14 @@ class Label : public QLabel {
 
  private:
   void fitText();
+  void nameAfterCaption();
 
   QString caption_;
   QWidget* target_ = nullptr;
   bool pressed_ = false;
   bool fixed_ = false;
   bool fitting_ = false;
+  bool namePending_ = false;
 };
 
 // Focus changes that are moves between the window's own controls, not the
