@@ -388,10 +388,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
   updatePending_ = false;
   followRatio();
   QPainter p(this);
-  // A copy of the window renders at ratio 1: the lines of the flat picture
-  // stay whole there, where scaling the fine one down would thin them.
-  const bool fine = p.device()->devicePixelRatio() == ratio_;
-  p.drawImage(0, 0, fine ? fitImage() : flatImage());
+  p.drawImage(0, 0, paintFlat_ ? flatImage() : fitImage());
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {

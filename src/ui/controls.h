@@ -154,6 +154,10 @@ class PaintBox : public QWidget, public fm::Canvas {
   // The same picture at ratio 1 (one pixel per logical pixel).
   const QImage& flatImage() const { return ratio_ == 1 ? fitImage() : fitFlat(); }
   qreal ratio() const { return ratio_; }
+  // While set, paints show the picture at ratio 1: for copies of the window
+  // rendered at ratio 1, where scaling the fine picture down would thin or
+  // break its lines.
+  void setPaintFlat(bool flat) { paintFlat_ = flat; }
 
   int width() const override { return QWidget::width(); }
   int height() const override { return QWidget::height(); }
@@ -185,6 +189,7 @@ class PaintBox : public QWidget, public fm::Canvas {
   QRgb pen_ = 0xFF000000u;
   QPoint pos_;
   bool updatePending_ = false;
+  bool paintFlat_ = false;
 };
 
 class Memo : public QPlainTextEdit {
