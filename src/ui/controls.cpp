@@ -278,11 +278,17 @@ void PaintBox::followRatio() {
   emit pictureLost();
 }
 
+// The ratio is looked at on showing, on a move to another screen and on
+// painting (a ratio changed in place), never per line: asking for it costs
+// more than a short line.
 bool PaintBox::event(QEvent* e) {
-  // Moved to a screen of another ratio; a ratio changed in place is met at
-  // the next paint.
   if (e->type() == QEvent::ScreenChangeInternal) followRatio();
   return QWidget::event(e);
+}
+
+void PaintBox::showEvent(QShowEvent* e) {
+  followRatio();
+  QWidget::showEvent(e);
 }
 
 void PaintBox::setColor(const QColor& c) {
@@ -375,7 +381,6 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
 void PaintBox::lineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
-  followRatio();
   rasterise(fitImage(), ratio_, from, pos_, pen_);
   if (ratio_ != 1) rasterise(fitFlat(), 1, from, pos_, pen_);
   if (!updatePending_) {
