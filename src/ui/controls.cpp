@@ -255,10 +255,11 @@ QImage refit(const QImage& old, QSize size, qreal ratio, const QColor& backgroun
 }  // namespace
 
 QImage& PaintBox::fitImage() const {
-  const QSize want(static_cast<int>(std::ceil(QWidget::width() * ratio_)),
-                   static_cast<int>(std::ceil(QWidget::height() * ratio_)));
-  if (image_.size() != want || image_.devicePixelRatio() != ratio_)
-    image_ = refit(image_, want, ratio_, color_);
+  const QSize want = ratio_ == 1 ? size()
+                                 : QSize(static_cast<int>(std::ceil(QWidget::width() * ratio_)),
+                                         static_cast<int>(std::ceil(QWidget::height() * ratio_)));
+  // followRatio() empties the image, so its size alone tells a refit.
+  if (image_.size() != want) image_ = refit(image_, want, ratio_, color_);
   return image_;
 }
 
@@ -343,38 +344,61 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h, int 
 void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
   const int w = image.width(), h = image.height();
   if (w <= 0 || h <= 0) return;
-  const int s = std::max(1, static_cast<int>(std::lround(ratio)));
+  const int s = ratio == 1 ? 1 : std::max(1, static_cast<int>(std::lround(ratio)));
   const double lead = (ratio - s) / 2;
+  // Whole numbers, exact in a double: no rounding needed unless clipped.
   auto device = [ratio, lead](int v) { return std::floor(v * ratio + lead + 0.5); };
   double fx0 = device(a.x()), fy0 = device(a.y()), fx1 = device(b.x()), fy1 = device(b.y());
   auto inside = [w, h](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
-  if (!inside(fx0, fy0) || !inside(fx1, fy1)) {
+  long long x0, y0, x1, y1;
+  if (inside(fx0, fy0) && inside(fx1, fy1)) {
+    x0 = static_cast<long long>(fx0);
+    y0 = static_cast<long long>(fy0);
+    x1 = static_cast<long long>(fx1);
+    y1 = static_cast<long long>(fy1);
+  } else {
     if (!clipLine(fx0, fy0, fx1, fy1, w, h, s)) return;
+    x0 = std::llround(fx0);
+    y0 = std::llround(fy0);
+    x1 = std::llround(fx1);
+    y1 = std::llround(fy1);
   }
-  long long x0 = std::llround(fx0), y0 = std::llround(fy0), x1 = std::llround(fx1),
-            y1 = std::llround(fy1);
-  uchar* bits = image.bits();
+  uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  long long err = dx + dy;
-  for (;;) {
-    for (long long y = std::max(y0, 0LL); y < std::min(y0 + s, static_cast<long long>(h)); ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-      for (long long x = std::max(x0, 0LL); x < std::min(x0 + s, static_cast<long long>(w)); ++x)
-        row[x] = pen;
+  // Captures by value: a pixel store could otherwise alias them for the
+  // compiler and reload them every step.
+  auto walk = [x0, y0, x1, y1, dx, dy, sx, sy](auto plot) mutable {
+    long long err = dx + dy;
+    for (;;) {
+      plot(x0, y0);
+      if (x0 == x1 && y0 == y1) break;
+      const long long e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
     }
-    if (x0 == x1 && y0 == y1) break;
-    const long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
+  };
+  // One pixel per step at ratio 1 is the common case and the hot loop.
+  if (s == 1) {
+    walk([bits, stride, w, h, pen](long long x, long long y) {
+      if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
+    });
+    return;
   }
+  walk([bits, stride, s, W = static_cast<long long>(w), H = static_cast<long long>(h), pen](
+           long long x, long long y) {
+    for (long long row = std::max(y, 0LL); row < std::min(y + s, H); ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+      for (long long col = std::max(x, 0LL); col < std::min(x + s, W); ++col) line[col] = pen;
+    }
+  });
 }
 }  // namespace
 
