@@ -70,9 +70,9 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   createControls();
   bindEvents();
   orderTabs();
-  nameControls();
   Edit0->setFocus();
   FormCreate(screen);
+  if (QAccessible::isActive()) nameAll();
 }
 
 void TForm1::createControls() {
@@ -239,13 +239,16 @@ void TForm1::orderTabs() {
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-// Names for assistive technology. Labels name themselves from their
-// captions; the value edits and ticks follow the labels, so that they say r1
-// and r2 for a cone.
+// Names for assistive technology, given once one listens (see ui::Form).
+// Labels name themselves from their captions; the value edits and ticks
+// follow the labels, so that they say r1 and r2 for a cone.
 void TForm1::nameControls() {
+  describeDrawing();
+  nameQuantities();
+  if (named_) return;
+  named_ = true;
   Edit0->setAccessibleName(u"Ecken"_qs);
   Edit0->setAccessibleDescription(u"Eckenzahl der Grundfläche, 0 für einen Kegelstumpf"_qs);
-  nameQuantities();
   for (ui::Label* l : {Gs1, Gs2})
     connect(l, &ui::Label::captionChanged, this, &TForm1::nameQuantities);
   Feld->setAccessibleDescription(u"Rechenstatus"_qs);
@@ -267,11 +270,11 @@ void TForm1::nameControls() {
     connect(value, &ui::Label::captionChanged, bar, describe);
   }
   Zeichnung->setAccessibleName(u"Zeichnung"_qs);
-  describeDrawing();
   Memo1->setAccessibleName(u"Hinweis"_qs);
 }
 
 void TForm1::nameQuantities() {
+  if (!QAccessible::isActive()) return;
   const bool kegel = Gs1->caption().startsWith(u'r');
   const QString what[] = {kegel ? u"unterer Radius"_qs : u"untere Grundkante"_qs,
                           kegel ? u"oberer Radius"_qs : u"obere Grundkante"_qs,
@@ -297,6 +300,7 @@ void TForm1::nameQuantities() {
 }
 
 void TForm1::describeDrawing() {
+  if (!QAccessible::isActive()) return;
   QString d = u"keine Zeichnung"_qs;
   if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
     d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs

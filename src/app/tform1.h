@@ -80,7 +80,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void scaleContents(int screenHeight);
   void bindEvents();
   void orderTabs();
-  void nameControls();
+  void nameControls() override;
   void nameQuantities();
   void describeDrawing();
   fm::ui::Edit* edit(int i) const;
@@ -112,4 +112,5 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int pendingChain_ = 1;
   int passes_ = 0;
   int drawings_ = 0;
+  bool named_ = false;
 };

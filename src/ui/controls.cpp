@@ -71,8 +71,9 @@ void Label::paintEvent(QPaintEvent*) {
 // several times; only the caption it ends with is announced, once the window
 // shows it.
 void Label::nameAfterCaption() {
+  if (!QAccessible::isActive()) return;
   if (!isVisible()) {
-    setAccessibleNameIfNew(this, withoutMarks(caption_));
+    nameNow();
     return;
   }
   if (namePending_) return;
@@ -81,9 +82,13 @@ void Label::nameAfterCaption() {
       this,
       [this] {
         namePending_ = false;
-        setAccessibleNameIfNew(this, withoutMarks(caption_));
+        nameNow();
       },
       Qt::QueuedConnection);
+}
+
+void Label::nameNow() {
+  setAccessibleNameIfNew(this, withoutMarks(caption_));
 }
 
 void Label::startFitting() {

@@ -34,6 +34,8 @@ class Label : public QLabel {
   // Same caption: nothing happens. Another one: shown, and captionChanged.
   void setCaption(const QString& caption);
   void setFocusTarget(QWidget* w) { target_ = w; }
+  // The accessible name from the caption at once (see ui::Form).
+  void nameNow();
   // Labels that are not of fixed size grow to show their whole text (with
   // word wrap: their longest word), once the window has its final fonts:
   // measuring earlier would load fonts only for that.

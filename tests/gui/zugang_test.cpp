@@ -39,6 +39,16 @@ void pruefe(const TForm1& f, const Erwartung& e) {
 
 using R = QAccessible::Role;
 
+// An assistive technology listening, for one test: the platform's bridge is
+// switched on as a screen reader's start would do it. Names are given from
+// then on.
+struct Zuhoerer {
+  QPlatformAccessibility* bruecke = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  bool vorher = bruecke->isActive();
+  Zuhoerer() { bruecke->setActive(true); }
+  ~Zuhoerer() { bruecke->setActive(vorher); }
+};
+
 // Every control of the window after start-up (a1, a2 and h given, a square
 // base).
 const Erwartung kStart[] = {
@@ -101,6 +111,7 @@ const Erwartung kStart[] = {
 TEST(Zugang, EveryControlHasItsNameAndRole) {
   LocaleScope de{QLocale::German};
   auto f = startForm();
+  Zuhoerer z;  // starts listening after the window is up
   for (const Erwartung& e : kStart) pruefe(*f, e);
 
   // No control left out of the table.
@@ -115,6 +126,7 @@ TEST(Zugang, EveryControlHasItsNameAndRole) {
 
 TEST(Zugang, NamesFollowTheBody) {
   LocaleScope de{QLocale::German};
+  Zuhoerer z;  // listening from the start
   auto f = startForm();
   struct Schritt {
     const char* name;
@@ -172,12 +184,7 @@ void merke(QAccessibleEvent* e) {
 TEST(Zugang, NewStatusTextIsAnnouncedOnce) {
   LocaleScope de{QLocale::German};
   auto f = startForm();
-  // Events flow only while an assistive technology listens; the platform's
-  // bridge is switched on as that would do it.
-  QPlatformAccessibility* bruecke = QGuiApplicationPrivate::platformIntegration()->accessibility();
-  ASSERT_NE(bruecke, nullptr);
-  const bool active = bruecke->isActive();
-  bruecke->setActive(true);
+  Zuhoerer z;
   const QAccessible::UpdateHandler vorher = QAccessible::installUpdateHandler(merke);
 
   struct Schritt {
@@ -217,7 +224,6 @@ TEST(Zugang, NewStatusTextIsAnnouncedOnce) {
   }
 
   QAccessible::installUpdateHandler(vorher);
-  bruecke->setActive(active);
 }
 
 }  // namespace
