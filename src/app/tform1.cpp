@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cmath>
-#include <tuple>
 
 #include "calc/ausrechnen.h"
 #include "calc/loeser.h"
@@ -257,17 +256,20 @@ void TForm1::nameControls() {
       u"grau den Teilkörper über einer Grundkante und dem Mittelpunkt einzeichnen"_qs);
 
   // A bar says what it sets; its value as shown is its description.
-  const std::tuple<ui::ScrollBar*, QString, ui::Label*> bars[] = {
-      {Drehknopf1, u"Drehung"_qs, Label12},
-      {Drehknopf2, u"Kippung"_qs, Label13},
-      {Drehknopf3, u"Maßstab"_qs, Label14}};
-  for (auto [bar, name, value] : bars) {
-    bar->setAccessibleName(name);
-    auto describe = [bar, value] {
+  struct Bar {
+    ui::ScrollBar* bar;
+    QString name;
+    ui::Label* value;
+  };
+  for (const Bar& b :
+       {Bar{Drehknopf1, u"Drehung"_qs, Label12}, Bar{Drehknopf2, u"Kippung"_qs, Label13},
+        Bar{Drehknopf3, u"Maßstab"_qs, Label14}}) {
+    b.bar->setAccessibleName(b.name);
+    auto describe = [bar = b.bar, value = b.value] {
       ui::setAccessibleDescriptionIfNew(bar, ui::withoutMarks(value->caption()));
     };
     describe();
-    connect(value, &ui::Label::captionChanged, bar, describe);
+    connect(b.value, &ui::Label::captionChanged, b.bar, describe);
   }
   Zeichnung->setAccessibleName(u"Zeichnung"_qs);
   Memo1->setAccessibleName(u"Hinweis"_qs);
