@@ -77,7 +77,7 @@ expect "start-up" \
 
 # The switch to a cone, heard as a screen reader hears it: the status is
 # announced once, with its final text.
-/usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" --namen 6 >"$X11_TMP/namen" \
+/usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" --namen 8 >"$X11_TMP/namen" \
   2>"$X11_TMP/namen.err" &
 listener=$!
 X11_PIDS+=("$listener")
