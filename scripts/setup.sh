@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool xclip imagemagick
       desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
-      qt6-svg-dev poppler-utils libboost-dev)
+      qt6-svg-dev poppler-utils libboost-dev qt6-base-private-dev python3-pyatspi at-spi2-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -105,6 +105,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   createCommands();
   Edit0->setFocus();
   FormCreate(screen);
+  if (QAccessible::isActive()) nameAll();
 }
 
 void TForm1::createControls() {
@@ -271,6 +272,78 @@ void TForm1::orderTabs() {
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+// Names for assistive technology, given once one listens (see ui::Form).
+// Labels name themselves from their captions; the value edits and ticks
+// follow the labels, so that they say r1 and r2 for a cone.
+void TForm1::nameControls() {
+  describeDrawing();
+  nameQuantities();
+  if (named_) return;
+  named_ = true;
+  Edit0->setAccessibleName(u"Ecken"_qs);
+  Edit0->setAccessibleDescription(u"Eckenzahl der Grundfläche, 0 für einen Kegelstumpf"_qs);
+  for (ui::Label* l : {Gs1, Gs2})
+    connect(l, &ui::Label::captionChanged, this, &TForm1::nameQuantities);
+  Feld->setAccessibleDescription(u"Rechenstatus"_qs);
+  Blink->setAccessibleDescription(u"die farbigen Strecken blinken"_qs);
+  CheckBox11->setAccessibleDescription(
+      u"grau den Teilkörper über einer Grundkante und dem Mittelpunkt einzeichnen"_qs);
+
+  // A bar says what it sets; its value as shown is its description.
+  struct Bar {
+    ui::ScrollBar* bar;
+    QString name;
+    ui::Label* value;
+  };
+  for (const Bar& b :
+       {Bar{Drehknopf1, u"Drehung"_qs, Label12}, Bar{Drehknopf2, u"Kippung"_qs, Label13},
+        Bar{Drehknopf3, u"Maßstab"_qs, Label14}}) {
+    b.bar->setAccessibleName(b.name);
+    auto describe = [bar = b.bar, value = b.value] {
+      ui::setAccessibleDescriptionIfNew(bar, ui::withoutMarks(value->caption()));
+    };
+    describe();
+    connect(b.value, &ui::Label::captionChanged, b.bar, describe);
+  }
+  Zeichnung->setAccessibleName(u"Zeichnung"_qs);
+  Memo1->setAccessibleName(u"Hinweis"_qs);
+}
+
+void TForm1::nameQuantities() {
+  if (!QAccessible::isActive()) return;
+  const bool kegel = Gs1->caption().startsWith(u'r');
+  const QString what[] = {kegel ? u"unterer Radius"_qs : u"untere Grundkante"_qs,
+                          kegel ? u"oberer Radius"_qs : u"obere Grundkante"_qs,
+                          u"Höhe"_qs,
+                          u"Seitenhöhe"_qs,
+                          u"Seitenkante"_qs,
+                          u"untere Grundfläche"_qs,
+                          u"obere Grundfläche"_qs,
+                          u"Volumen"_qs,
+                          u"Oberfläche"_qs,
+                          u"Mantel"_qs};
+  ui::Label* const labels[] = {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel};
+  ui::CheckBox* const given[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+                                 CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10};
+  ui::CheckBox* const colour[] = {a1check, a2check, hcheck, hscheck, scheck};
+  for (int i = 0; i < 10; ++i) {
+    const QString name = ui::withoutMarks(labels[i]->caption());
+    ui::setAccessibleNameIfNew(edit(i + 1), name);
+    ui::setAccessibleDescriptionIfNew(edit(i + 1), what[i]);
+    ui::setAccessibleNameIfNew(given[i], name + u" gegeben"_qs);
+    if (i < 5) ui::setAccessibleNameIfNew(colour[i], name + u" farbig einzeichnen"_qs);
+  }
+}
+
+void TForm1::describeDrawing() {
+  if (!QAccessible::isActive()) return;
+  QString d = u"keine Zeichnung"_qs;
+  if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
+    d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs
+                 : u"Pyramidenstumpf mit %1 Ecken, gezeichnet"_qs.arg(k_.EckenGezeichnet);
+  ui::setAccessibleDescriptionIfNew(Zeichnung, d);
+}
+
 void TForm1::bindEvents() {
   for (ui::Label* l : {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel})
     connect(l, &ui::Label::clicked, this, [this, l] { Wahl(l); });
@@ -306,6 +379,8 @@ void TForm1::bindEvents() {
   connect(Berechnung, &ui::Button::focusEntered, this, [this] { Wert_holen(Berechnung); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
+  // A screen of another pixel ratio wiped the picture.
+  connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
 }
 
 // Outer size from the screen; every edge scaled by the screen height over the
@@ -488,6 +563,7 @@ void TForm1::Zeichnen(QObject*) {
 void TForm1::Zeichnen() {
   fm::Zeichnen(k_, *Zeichnung, schalter());
   ++drawings_;
+  describeDrawing();
 }
 
 fm::TZeichenschalter TForm1::schalter() const {
@@ -603,6 +679,7 @@ void TForm1::setDrawingVisible(bool visible) {
   if (Zeichnung->isHidden() != visible) return;
   Zeichnung->setVisible(visible);
   updateCommands();
+  describeDrawing();
   requestRedraw();
 }
 

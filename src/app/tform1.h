@@ -101,6 +101,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int px(int designed) const;
   void bindEvents();
   void orderTabs();
+  void nameControls() override;
+  void nameQuantities();
+  void describeDrawing();
   fm::ui::Edit* edit(int i) const;
   fm::ui::Label* label(fm::Beschriftung b) const;
   fm::TZeichenschalter schalter() const;
@@ -133,6 +136,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int pendingChain_ = 1;
   int passes_ = 0;
   int drawings_ = 0;
+  bool named_ = false;
 
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.

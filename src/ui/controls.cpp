@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,11 +29,27 @@ bool isMoveWithinWindow(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+QString withoutMarks(const QString& caption) {
+  QString shown = caption;
+  return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(u'&')
+      .replace(u'\x01', u'&');
+}
+
+void setAccessibleNameIfNew(QWidget* w, const QString& name) {
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void setAccessibleDescriptionIfNew(QWidget* w, const QString& description) {
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  nameAfterCaption();
   fitText();
   update();
   emit captionChanged();
@@ -49,6 +66,31 @@ void Label::paintEvent(QPaintEvent*) {
   p.drawText(contentsRect(), flags, caption_);
 }
 
+// The caption is painted here, not by QLabel, so assistive technology learns
+// it from the name, and Qt announces a new name. A pass sets the status
+// several times; only the caption it ends with is announced, once the window
+// shows it.
+void Label::nameAfterCaption() {
+  if (!QAccessible::isActive()) return;
+  if (!isVisible()) {
+    nameNow();
+    return;
+  }
+  if (namePending_) return;
+  namePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        namePending_ = false;
+        nameNow();
+      },
+      Qt::QueuedConnection);
+}
+
+void Label::nameNow() {
+  setAccessibleNameIfNew(this, withoutMarks(caption_));
+}
+
 void Label::startFitting() {
   fitting_ = true;
   fitText();
@@ -56,8 +98,7 @@ void Label::startFitting() {
 
 void Label::fitText() {
   if (fixed_ || !fitting_) return;
-  QString shown = caption_;
-  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+  const QString shown = withoutMarks(caption_);
   const QFontMetrics fm(font());
   int need = 0;
   if (wordWrap()) {
@@ -189,25 +230,77 @@ void ScrollBar::endScroll() {
   emit scrolled();
 }
 
+namespace {
+// The drawing area is a picture to assistive technology, not a pane.
+QAccessibleInterface* paintBoxAccessible(const QString&, QObject* o) {
+  auto* box = qobject_cast<PaintBox*>(o);
+  return box ? new QAccessibleWidget(box, QAccessible::Graphic) : nullptr;
+}
+}  // namespace
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  static const bool factory = (QAccessible::installFactory(paintBoxAccessible), true);
+  Q_UNUSED(factory);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  ratio_ = devicePixelRatio();
 }
 
+namespace {
+// An image of the given size in device pixels, in the background colour,
+// with what `old` showed in its top-left corner.
+QImage refit(const QImage& old, QSize size, qreal ratio, const QColor& background) {
+  QImage next(size, QImage::Format_RGB32);
+  next.setDevicePixelRatio(ratio);
+  next.fill(background);
+  QPainter p(&next);
+  p.drawImage(0, 0, old);
+  p.end();
+  return next;
+}
+}  // namespace
+
 QImage& PaintBox::fitImage() const {
-  if (image_.size() != size()) {
-    QImage next(size(), QImage::Format_RGB32);
-    next.fill(color_);
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
-    p.end();
-    image_ = next;
-  }
+  const QSize want = ratio_ == 1 ? size()
+                                 : QSize(static_cast<int>(std::ceil(QWidget::width() * ratio_)),
+                                         static_cast<int>(std::ceil(QWidget::height() * ratio_)));
+  // followRatio() empties the image, so its size alone tells a refit.
+  if (image_.size() != want) image_ = refit(image_, want, ratio_, color_);
   return image_;
+}
+
+QImage& PaintBox::fitFlat() const {
+  if (flat_.size() != size()) flat_ = refit(flat_, size(), 1, color_);
+  return flat_;
+}
+
+void PaintBox::followRatio() {
+  const qreal r = devicePixelRatio();
+  if (r == ratio_) return;
+  ratio_ = r;
+  image_ = QImage();
+  flat_ = QImage();
+  fitImage();
+  update();
+  emit pictureLost();
+}
+
+// The ratio is looked at on showing, on a move to another screen and on
+// painting (a ratio changed in place), never per line: asking for it costs
+// more than a short line.
+bool PaintBox::event(QEvent* e) {
+  if (e->type() == QEvent::ScreenChangeInternal) followRatio();
+  return QWidget::event(e);
+}
+
+void PaintBox::showEvent(QShowEvent* e) {
+  followRatio();
+  QWidget::showEvent(e);
 }
 
 void PaintBox::setColor(const QColor& c) {
   color_ = c;
   fitImage().fill(c);
+  if (!flat_.isNull()) flat_.fill(c);
   update();
 }
 
@@ -220,13 +313,14 @@ void PaintBox::moveTo(int x, int y) {
 }
 
 namespace {
-// Cuts the segment to the box [0, w) x [0, h) widened by one pixel, so that
-// far-away ends (huge bodies at a large scale) cost nothing.
-bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h) {
+// Cuts the segment to the box [0, w) x [0, h) widened by `pad` pixels up and
+// left (a line's width), so that far-away ends (huge bodies at a large
+// scale) cost nothing.
+bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h, int pad) {
   double t0 = 0, t1 = 1;
   const double dx = x1 - x0, dy = y1 - y0;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 + 1, w - x0, y0 + 1, h - y0};
+  const double q[4] = {x0 + pad, w - x0, y0 + pad, h - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
@@ -246,46 +340,78 @@ bool clipLine(double& x0, double& y0, double& x1, double& y1, int w, int h) {
   y0 = ay;
   return true;
 }
-}  // namespace
 
-// Our own rasteriser: a solid 1-pixel line, both ends included, the same
-// pixels every time for the same two ends, so drawing a line again in the
-// background colour removes it. A QPainter per line cost more than the line.
-void PaintBox::lineTo(int x, int y) {
-  const QPoint from = pos_;
-  pos_ = QPoint(x, y);
-  QImage& image = fitImage();
+// Our own rasteriser: a solid line between the logical points a and b, both
+// ends included, in an image of the given ratio; round(ratio) pixels wide,
+// centred on the logical pixels. The same pixels every time for the same two
+// ends, so drawing a line again in the background colour removes it. A
+// QPainter per line cost more than the line.
+void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
   const int w = image.width(), h = image.height();
   if (w <= 0 || h <= 0) return;
-  auto inside = [w, h](QPoint q) { return q.x() >= 0 && q.x() < w && q.y() >= 0 && q.y() < h; };
-  long long x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
-  if (!inside(from) || !inside(pos_)) {
-    double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
-    if (!clipLine(fx0, fy0, fx1, fy1, w, h)) return;
+  const int s = ratio == 1 ? 1 : std::max(1, static_cast<int>(std::lround(ratio)));
+  const double lead = (ratio - s) / 2;
+  // Whole numbers, exact in a double: no rounding needed unless clipped.
+  auto device = [ratio, lead](int v) { return std::floor(v * ratio + lead + 0.5); };
+  double fx0 = device(a.x()), fy0 = device(a.y()), fx1 = device(b.x()), fy1 = device(b.y());
+  auto inside = [w, h](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
+  long long x0, y0, x1, y1;
+  if (inside(fx0, fy0) && inside(fx1, fy1)) {
+    x0 = static_cast<long long>(fx0);
+    y0 = static_cast<long long>(fy0);
+    x1 = static_cast<long long>(fx1);
+    y1 = static_cast<long long>(fy1);
+  } else {
+    if (!clipLine(fx0, fy0, fx1, fy1, w, h, s)) return;
     x0 = std::llround(fx0);
     y0 = std::llround(fy0);
     x1 = std::llround(fx1);
     y1 = std::llround(fy1);
   }
-  uchar* bits = image.bits();
+  uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  long long err = dx + dy;
-  for (;;) {
-    if (x0 >= 0 && x0 < w && y0 >= 0 && y0 < h)
-      reinterpret_cast<QRgb*>(bits + y0 * stride)[x0] = pen_;
-    if (x0 == x1 && y0 == y1) break;
-    const long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
+  // Captures by value: a pixel store could otherwise alias them for the
+  // compiler and reload them every step.
+  auto walk = [x0, y0, x1, y1, dx, dy, sx, sy](auto plot) mutable {
+    long long err = dx + dy;
+    for (;;) {
+      plot(x0, y0);
+      if (x0 == x1 && y0 == y1) break;
+      const long long e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
     }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
+  };
+  // One pixel per step at ratio 1 is the common case and the hot loop.
+  if (s == 1) {
+    walk([bits, stride, w, h, pen](long long x, long long y) {
+      if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
+    });
+    return;
   }
+  walk([bits, stride, s, W = static_cast<long long>(w), H = static_cast<long long>(h), pen](
+           long long x, long long y) {
+    for (long long row = std::max(y, 0LL); row < std::min(y + s, H); ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+      for (long long col = std::max(x, 0LL); col < std::min(x + s, W); ++col) line[col] = pen;
+    }
+  });
+}
+}  // namespace
+
+void PaintBox::lineTo(int x, int y) {
+  const QPoint from = pos_;
+  pos_ = QPoint(x, y);
+  rasterise(fitImage(), ratio_, from, pos_, pen_);
+  if (ratio_ != 1) rasterise(fitFlat(), 1, from, pos_, pen_);
   if (!updatePending_) {
     updatePending_ = true;
     update();
@@ -294,13 +420,17 @@ void PaintBox::lineTo(int x, int y) {
 
 void PaintBox::paintEvent(QPaintEvent*) {
   updatePending_ = false;
+  followRatio();
   QPainter p(this);
-  p.drawImage(0, 0, fitImage());
+  p.drawImage(0, 0, paintFlat_ ? flatImage() : fitImage());
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {
   // Minimising the window is no hiding of the drawing.
-  if (!e->spontaneous()) fitImage().fill(color_);
+  if (!e->spontaneous()) {
+    fitImage().fill(color_);
+    if (!flat_.isNull()) flat_.fill(color_);
+  }
   QWidget::hideEvent(e);
 }
 

@@ -18,6 +18,11 @@ namespace fm::ui {
 
 // "&x" marks the accelerator letter; returns it lower-cased, or 0.
 QChar acceleratorOf(const QString& caption);
+// The caption as shown: without the "&" marks ("&&" shows one "&").
+QString withoutMarks(const QString& caption);
+// Qt announces every call as a change; these call only for a new text.
+void setAccessibleNameIfNew(QWidget* w, const QString& name);
+void setAccessibleDescriptionIfNew(QWidget* w, const QString& description);
 
 // A label that can be clicked. Its caption keeps the "&" mark; the letter is
 // shown underlined and the window routes Alt+letter to the label's target.
@@ -29,6 +34,8 @@ class Label : public QLabel {
   // Same caption: nothing happens. Another one: shown, and captionChanged.
   void setCaption(const QString& caption);
   void setFocusTarget(QWidget* w) { target_ = w; }
+  // The accessible name from the caption at once (see ui::Form).
+  void nameNow();
   // Labels that are not of fixed size grow to show their whole text (with
   // word wrap: their longest word), once the window has its final fonts:
   // measuring earlier would load fonts only for that.
@@ -47,12 +54,14 @@ class Label : public QLabel {
 
  private:
   void fitText();
+  void nameAfterCaption();
 
   QString caption_;
   QWidget* target_ = nullptr;
   bool pressed_ = false;
   bool fixed_ = false;
   bool fitting_ = false;
+  bool namePending_ = false;
 };
 
 // Focus changes that are moves between the window's own controls, not the
@@ -132,15 +141,25 @@ class ScrollBar : public QScrollBar {
 };
 
 // The drawing area: its picture lives in an image that keeps its pixels
-// between events, drawn with 1-pixel lines and no antialiasing. Hiding it
-// wipes the picture, as the window's background shows there meanwhile.
+// between events, drawn with solid lines and no antialiasing. The image has
+// the screen's device pixel ratio, lines round(ratio) pixels wide; a second
+// one at ratio 1 serves copies of the window. Hiding it wipes the picture,
+// as the window's background shows there meanwhile.
 class PaintBox : public QWidget, public fm::Canvas {
   Q_OBJECT
  public:
   explicit PaintBox(QWidget* parent);
   void setColor(const QColor& c);
   QColor color() const { return color_; }
+  // In device pixels, at ratio(); image().devicePixelRatio() says the same.
   const QImage& image() const { return fitImage(); }
+  // The same picture at ratio 1 (one pixel per logical pixel).
+  const QImage& flatImage() const { return ratio_ == 1 ? fitImage() : fitFlat(); }
+  qreal ratio() const { return ratio_; }
+  // While set, paints show the picture at ratio 1: for copies of the window
+  // rendered at ratio 1, where scaling the fine picture down would thin or
+  // break its lines.
+  void setPaintFlat(bool flat) { paintFlat_ = flat; }
 
   int width() const override { return QWidget::width(); }
   int height() const override { return QWidget::height(); }
@@ -148,19 +167,32 @@ class PaintBox : public QWidget, public fm::Canvas {
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
 
+ signals:
+  // The screen's pixel ratio changed: the picture is wiped and must be drawn
+  // again.
+  void pictureLost();
+
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:
-  // Follows the widget's size, keeping the pixels it has.
+  // Follow the widget's size, keeping the pixels they have.
   QImage& fitImage() const;
+  QImage& fitFlat() const;
+  // Takes over the widget's current ratio; a new one wipes the picture.
+  void followRatio();
 
   mutable QImage image_;
+  mutable QImage flat_;  // only while the ratio is not 1
+  qreal ratio_ = 1;
   QColor color_;
   QRgb pen_ = 0xFF000000u;
   QPoint pos_;
   bool updatePending_ = false;
+  bool paintFlat_ = false;
 };
 
 class Memo : public QPlainTextEdit {

@@ -11,7 +11,23 @@
 
 namespace fm::ui {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::Form(QWidget* parent) : QWidget(parent) {
+  QAccessible::installActivationObserver(this);
+}
+
+Form::~Form() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void Form::accessibilityActiveChanged(bool active) {
+  if (active) nameAll();
+}
+
+void Form::nameAll() {
+  for (QObject* c : components_)
+    if (auto* label = qobject_cast<Label*>(c)) label->nameNow();
+  nameControls();
+}
 
 void Form::adopt(QObject* c) {
   if (qobject_cast<QLineEdit*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QScrollBar*>(c))

@@ -5,6 +5,7 @@
 // button (Qt does that only inside dialogs).
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QWidget>
 #include <vector>
 
@@ -12,10 +13,11 @@ namespace fm::ui {
 
 class Label;
 
-class Form : public QWidget {
+class Form : public QWidget, public QAccessible::ActivationObserver {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
 
   // Every component, in creation order (controls and the timer).
   const std::vector<QObject*>& components() const { return components_; }
@@ -32,6 +34,13 @@ class Form : public QWidget {
     return c;
   }
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Names for assistive technology cost start-up time and help nobody while
+  // none listens: they are given when one starts listening (labels name
+  // themselves), and kept up from then on.
+  void accessibilityActiveChanged(bool active) override;
+  // The labels, then the window's nameControls().
+  void nameAll();
+  virtual void nameControls() {}
 
  private:
   void adopt(QObject* c);

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# What a screen reader learns of the real program through AT-SPI: a session
+# bus and the accessibility bus of our own, the program under Xvfb, and the
+# names of its edits, labels and status read back, before and after the
+# switch to a cone.
+# Usage: zugang.sh PATH-TO-FUNDAMIRA
+set -euo pipefail
+app=${1:?usage: zugang.sh PATH-TO-FUNDAMIRA}
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source-path=SCRIPTDIR
+source "$here/lib/x11.sh"
+
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+  command -v "$tool" >/dev/null || x11_fail "$tool is missing (scripts/setup.sh installs it)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || x11_fail "python3-pyatspi is missing"
+
+x11_start_server
+
+bus_ready() { [[ -s $X11_TMP/bus ]]; }
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$X11_TMP/bus" \
+  2>"$X11_TMP/dbus.log" &
+X11_PIDS+=($!)
+x11_poll 10 bus_ready || x11_fail "no session bus: $(tail -3 "$X11_TMP/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$X11_TMP/bus")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$X11_TMP/a11y.log" 2>&1 &
+X11_PIDS+=($!)
+a11y_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+x11_poll 10 a11y_ready || x11_fail "no accessibility bus: $(tail -3 "$X11_TMP/a11y.log")"
+x11_ok "session bus and accessibility bus"
+
+# Qt bridges to AT-SPI only when told that a screen reader listens.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+x11_start_app "$app"
+
+tree() {
+  /usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" >"$X11_TMP/baum" 2>"$X11_TMP/baum.err"
+}
+has() { grep -qxF "$1" "$X11_TMP/baum"; }
+
+# expect WHEN OBJECTNAME=ROLE|NAME[|DESCRIPTION]...: each control is read
+# with that role, name and description (empty when not given).
+expect() {
+  local when=$1 pair object rest role name description missing=()
+  shift
+  x11_poll 10 tree || x11_fail "$when: no window of the program over AT-SPI: $(tail -3 "$X11_TMP/baum.err")"
+  for pair; do
+    object=${pair%%=*} rest=${pair#*=}
+    IFS='|' read -r role name description <<<"$rest"
+    has "$role"$'\t'"$name"$'\t'"$description" || missing+=("$object as $role '$name' '$description'")
+  done
+  if ((${#missing[@]})); then
+    cat "$X11_TMP/baum" >&2
+    x11_fail "$when: not read over AT-SPI: ${missing[*]}"
+  fi
+  x11_ok "$when: $# controls read with their names"
+}
+
+expect "start-up" \
+  Edit0="text|Ecken|Eckenzahl der Grundfläche, 0 für einen Kegelstumpf" \
+  Edit1="text|a1|untere Grundkante" Edit2="text|a2|obere Grundkante" Edit3="text|h|Höhe" \
+  Edit4="text|hs|Seitenhöhe" Edit5="text|s|Seitenkante" Edit6="text|Gr1|untere Grundfläche" \
+  Edit7="text|Gr2|obere Grundfläche" Edit8="text|V|Volumen" Edit9="text|O|Oberfläche" \
+  Edit10="text|M|Mantel" \
+  Eckzahl="label|Ecken" Gs1="label|a1" Gs2="label|a2" Hoehe="label|h" Shoehe="label|hs" \
+  Skante="label|s" Gfl1="label|Gr1" Gfl2="label|Gr2" Vol="label|V" Oberfl="label|O" \
+  Mantel="label|M" Label12="label|0°" Label13="label|60°" Label14="label|1:1" \
+  Label15="label|Farbig einzeichnen" Label1="label|Für die Berechnung verwenden:" \
+  Feld="label|a1,a2 und h gegeben|Rechenstatus" \
+  Zeichnung="image|Zeichnung|Pyramidenstumpf mit 4 Ecken, gezeichnet" \
+  CheckBox1="check box|a1 gegeben" a1check="check box|a1 farbig einzeichnen" \
+  Drehknopf3="scroll bar|Maßstab|1:1"
+
+# The switch to a cone, heard as a screen reader hears it: the status is
+# announced once, with its final text.
+/usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" --namen 8 >"$X11_TMP/namen" \
+  2>"$X11_TMP/namen.err" &
+listener=$!
+X11_PIDS+=("$listener")
+listening() { grep -qx bereit "$X11_TMP/namen"; }
+x11_poll 10 listening || x11_fail "no AT-SPI listener: $(tail -3 "$X11_TMP/namen.err")"
+x11_set n 0
+x11_key Return
+wait "$listener" || true
+x11_forget "$listener"
+status=$(grep -c $'\tRechenstatus$' "$X11_TMP/namen" || true)
+if ! grep -qx $'label\tKegel\tRechenstatus' "$X11_TMP/namen" || ((status != 1)); then
+  cat "$X11_TMP/namen" >&2
+  x11_fail "cone: the status was not announced once as 'Kegel' ($status announcements)"
+fi
+x11_ok "cone: the new status 'Kegel' announced once"
+
+expect "cone" Feld="label|Kegel|Rechenstatus" Gs1="label|r1" Gs2="label|r2" \
+  Edit1="text|r1|unterer Radius" Edit2="text|r2|oberer Radius" \
+  CheckBox2="check box|r2 gegeben" a2check="check box|r2 farbig einzeichnen" \
+  Zeichnung="image|Zeichnung|Kegelstumpf, gezeichnet"
