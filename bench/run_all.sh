@@ -42,7 +42,10 @@ rows=$out/rows
 # real time also counts the other users' work.
 for b in "${benches[@]}"; do
   echo "running $b ..."
-  "$build/$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+  # The general solver has 173 cases: short runs each, still 10 repetitions.
+  min_time=()
+  [[ $b == allgemein_bench ]] && min_time=(--benchmark_min_time=0.05)
+  "$build/$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true "${min_time[@]}" \
     --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
   jq -r '.benchmarks[] | select(.aggregate_name == "median")
     | [.run_name, .real_time, .cpu_time, .time_unit] | @tsv' "$out/$b.json" >>"$out/medians"
@@ -61,6 +64,8 @@ awk -F'\t' '
       r <= 1.5 ? "holds" : sprintf("over by %.1f %%", (r / 1.5 - 1) * 100)
     next
   }
+  # The general solver: one row for all combinations, its median and worst.
+  $1 ~ /^Allgemein\// { allg[++na] = us($3, $4); if (us($3, $4) > worst) { worst = us($3, $4); wo = $1 }; next }
   {
     cpu = us($3, $4); real = us($2, $4)
     budget = "—"; verdict = "—"
@@ -72,6 +77,11 @@ awk -F'\t' '
     t[$1] = cpu
   }
   END {
+    if (na) {
+      for (i = 1; i <= na; i++) for (j = i + 1; j <= na; j++) if (allg[j] < allg[i]) { x = allg[i]; allg[i] = allg[j]; allg[j] = x }
+      printf "| general solver, %d combinations (n = 6 and cone) | median %s, worst %s (%s) | worst ≤ 20 µs | %s |\n",
+        na, zeit(allg[int((na + 1) / 2)]), zeit(worst), wo, worst <= 20 ? "holds" : sprintf("over by %.1f %%", (worst / 20 - 1) * 100)
+    }
     a = t["Aktion/Ecken3_wechselnd"]; m = t["Aktion/EckenMax_wechselnd"]
     h = t["Aktion/Ecken100_wechselnd"]; z = t["Aktion/Ecken10000_wechselnd"]
     if (a && m && h && z) {
