@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTimer>
 #include <cmath>
 
 #include "calc/loeser.h"
@@ -97,7 +98,6 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
   setWindowTitle(QStringLiteral("Fundamira") + QString(15, u' ') +
                  QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
   setFont(arial(px(12)));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-64.png")));
   resize(871, 678);
   createControls();
   bindEvents();
@@ -435,6 +435,16 @@ void TForm1::Initialisierung() {
       Zeichnen();
     });
   });
+}
+
+// The icon is decoded and handed to the window system once the first frame
+// is out: start-up waits for nothing but the window itself.
+void TForm1::paintEvent(QPaintEvent* e) {
+  ui::Form::paintEvent(e);
+  if (iconPending_) return;
+  iconPending_ = true;
+  QTimer::singleShot(0, this,
+                     [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-64.png"))); });
 }
 
 void TForm1::showEvent(QShowEvent* e) {

@@ -90,6 +90,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -137,6 +138,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int passes_ = 0;
   int drawings_ = 0;
   bool named_ = false;
+  bool iconPending_ = false;
 
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.

@@ -124,9 +124,12 @@ TEST(Fenster, QtsOwnTextsAreGermanToo) {
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), "Alles auswählen");
 }
 
+// Set once the first frame is out, so start-up does not wait for it.
 TEST(Fenster, WindowIconIsOurs) {
-  TForm1 f({1024, 768}, {});
-  EXPECT_FALSE(f.windowIcon().isNull());
+  auto f = startForm();
+  EXPECT_FALSE(f->windowIcon().isNull());
+  EXPECT_EQ(f->windowIcon().pixmap(64).toImage(),
+            QIcon(QStringLiteral(":/icons/fundamira-64.png")).pixmap(64).toImage());
 }
 
 TEST(Fenster, CloseButtonClosesWithoutAsking) {
