@@ -407,7 +407,6 @@ TEST(AllgemeinerLoeser, StatusValuesAndFailureDisplayInAPass) {
     SCOPED_TRACE(fall.name);
     Fenster w;
     w.f.edits = fall.edits;
-    w.f.edits[0] = fall.n == 0 ? "0" : "4";
     w.tick(fall.flags);
     ASSERT_NO_THROW(Wert_holen(w.k, w.f));
     if (fall.n != 0) {
