@@ -21,6 +21,10 @@ namespace {
 
 enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
 
+bool Enthaelt(const std::array<int, 3>& g, int i) {
+  return g[0] == i || g[1] == i || g[2] == i;
+}
+
 // How a quantity scales with the body's size.
 constexpr int kDimension[11] = {0, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2};
 
@@ -40,15 +44,14 @@ struct TForm {
   double K;      // base area per inradius squared
   double c;      // inradius per edge
   double sigma;  // circumradius per inradius
-  bool kegel;
 };
 
 TForm FormVon(int ecken) {
-  if (ecken == 0) return {kPi, 1, 1, true};
+  if (ecken == 0) return {kPi, 1, 1};
   const double n = ecken;
   const double w = Winkel(n);
   const double cot = std::cos(w) / std::sin(w);
-  return {n / cot, cot / 2, 1 / std::cos(w), false};
+  return {n / cot, cot / 2, 1 / std::cos(w)};
 }
 
 // A body in scaled inradius coordinates.
@@ -68,7 +71,7 @@ double Wert(const TForm& f, int i, double u, double w, double h) {
     case G2: return f.K * w * w;
     case V: return f.K * h * (u * u + u * w + w * w) / 3;
     case M: return f.K * (u + w) * std::sqrt(d * d + h * h);
-    case O: return f.K * (u + w) * std::sqrt(d * d + h * h) + f.K * (u * u + w * w);
+    case O: return Wert(f, M, u, w, h) + f.K * (u * u + w * w);
   }
   return kNaN;
 }
@@ -79,6 +82,12 @@ double Wurzel0(double x, double massstab) {
   if (std::abs(x) <= 64 * std::numeric_limits<double>::epsilon() * massstab) return 0;
   if (x > 0) return std::sqrt(x);
   return kNaN;
+}
+
+// The height under a slanting line of length l whose run is x (hs over the
+// inradius difference, s over the circumradius difference).
+double HoeheUeber(double l, double x) {
+  return Wurzel0(l * l - x * x, l * l);
 }
 
 // The derivatives of quantity i by u, w and h.
@@ -125,15 +134,14 @@ struct TProblem {
       if (nr[j] == i) return c[j];
     return kNaN;
   }
-  bool Hat(int i) const { return nr[0] == i || nr[1] == i || nr[2] == i; }
+  bool Hat(int i) const { return Enthaelt(nr, i); }
 
   // Largest relative miss of the three givens.
   double Fehler(const TRoh& r) const {
     double f = 0;
-    for (int j = 0; j < 3; ++j) {
-      const double x = Wert(form, nr[j], r.u, r.w, r.h);
-      const double e = std::abs(x - c[j]) / (c[j] != 0 ? std::abs(c[j]) : 1);
-      if (!(e <= f)) f = e;
+    for (int i : nr) {
+      const double e = std::abs(Rest(i, r.u, r.w, r.h));
+      if (!(e <= f)) f = e;  // NaN wins
     }
     return f;
   }
@@ -187,7 +195,7 @@ struct TProblem {
         int piv = sp;
         for (int z = sp + 1; z < n; ++z)
           if (std::abs(a[z][sp]) > std::abs(a[piv][sp])) piv = z;
-        if (!(std::abs(a[piv][sp]) > 0) || !std::isfinite(a[piv][sp])) singulaer = true;
+        singulaer = !(std::abs(a[piv][sp]) > 0) || !std::isfinite(a[piv][sp]);
         if (singulaer) break;
         std::swap(a[sp], a[piv]);
         for (int z = 0; z < n; ++z) {
@@ -326,13 +334,12 @@ void EineKante(TProblem& p, double u) {
     double h = kNaN;
     switch (rest[0]) {
       case H: h = g; break;
-      case HS: h = Wurzel0(g * g - u * u, g * g); break;
-      case S: h = Wurzel0(g * g - s2 * u * u, g * g); break;
+      case HS: h = HoeheUeber(g, u); break;
+      case S: h = HoeheUeber(g, f.sigma * u); break;
       case V: h = 3 * g / (K * u * u); break;
       case M:
       case O: {
-        const double hs = (rest[0] == M ? g : g - K * u * u) / (K * u);
-        h = Wurzel0(hs * hs - u * u, hs * hs);
+        h = HoeheUeber((rest[0] == M ? g : g - K * u * u) / (K * u), u);
         break;
       }
     }
@@ -376,15 +383,14 @@ void EineKante(TProblem& p, double u) {
   if ((rest[0] == O && rest[1] == M) || (rest[0] == M && rest[1] == O)) {
     const double w = Wurzel0((p.Gegeben(O) - p.Gegeben(M)) / K - u * u, p.Gegeben(O) / K);
     if (std::isnan(w) || u + w == 0) return;
-    const double hs = p.Gegeben(M) / (K * (u + w));
-    p.Kandidat(u, w, Wurzel0(hs * hs - (u - w) * (u - w), hs * hs));
+    p.Kandidat(u, w, HoeheUeber(p.Gegeben(M) / (K * (u + w)), u - w));
     return;
   }
   // h sought too. hs and s together fix u − w and h at once.
   if ((rest[0] == HS && rest[1] == S) || (rest[0] == S && rest[1] == HS)) {
     const double hs = p.Gegeben(HS), s = p.Gegeben(S);
     const double d = Wurzel0((s * s - hs * hs) / (s2 - 1), s * s);
-    const double h = Wurzel0(hs * hs - d * d, hs * hs);
+    const double h = HoeheUeber(hs, d);
     p.Kandidat(u, u + d, h);
     p.Kandidat(u, u - d, h);
     return;
@@ -405,7 +411,7 @@ void EineKante(TProblem& p, double u) {
     for (double t : nullst) p.Kandidat(u, wVon(t), hVon(t));
     return;
   }
-  // O or M with the other: one gives h for each w, the other is the equation.
+  // V with O or M: O or M gives h for each w, V is the equation.
   int el = -1;
   for (int cand : {O, M})
     if (el < 0 && (rest[0] == cand || rest[1] == cand)) el = cand;
@@ -415,8 +421,7 @@ void EineKante(TProblem& p, double u) {
     const double d = u - w;
     const double m = el == M ? c / K : c / K - u * u - w * w;
     if (!(m >= -1e-12 * (c / K)) || u + w <= 0) return kNaN;
-    const double sh = std::max(m, 0.0) / (u + w);
-    return Wurzel0(sh * sh - d * d, sh * sh);
+    return HoeheUeber(std::max(m, 0.0) / (u + w), d);
   };
   // Where h is real; below w = 0 the search goes on beyond the apex.
   double lo = 0, hi = 0;
@@ -474,9 +479,8 @@ void KeineKante(TProblem& p) {
       q = (s * s - hs * hs) / (s2 - 1);
       h = Wurzel0(hs * hs - q, hs * hs);
     }
-    q = Wurzel0(q, h * h + q * q + 1e-300);
-    q *= q;
-    if (std::isnan(q) || std::isnan(h)) return;
+    // A q a little below 0 is equal bases: KandidatPQ decides.
+    if (std::isnan(h)) return;
     int y = 0;
     for (int i : p.nr)
       if (i == V || i == M || i == O) y = i;
@@ -564,17 +568,17 @@ void KeineKante(TProblem& p) {
     auto quadrat = [&](double q) {
       return std::make_pair(std::sqrt(q), c * std::sqrt(std::max(0.0, 1 - q / (r * r))));
     };
-    Nullstellen([&](double t) { return rest(winkel(t).first, winkel(t).second); }, 0, kPi / 4,
-                nullst, p.unbestimmt);
+    Nullstellen([&](double t) { return std::apply(rest, winkel(t)); }, 0, kPi / 4, nullst,
+                p.unbestimmt);
     for (double t : nullst) {
       const auto [d, h] = winkel(t);
       p.KandidatPQ(pAus(y, d * d, h), d * d, h);
     }
     nullst.clear();
-    Nullstellen([&](double q) { return rest(quadrat(q).first, quadrat(q).second); }, 0, r * r / 2,
-                nullst, p.unbestimmt);
+    Nullstellen([&](double q) { return std::apply(rest, quadrat(q)); }, 0, r * r / 2, nullst,
+                p.unbestimmt);
     for (double q : nullst) {
-      const auto [d, h] = quadrat(q);
+      const double h = quadrat(q).second;
       p.KandidatPQ(pAus(y, q, h), q, h);
     }
     return;
@@ -615,8 +619,8 @@ void BeideKanten(TProblem& p, double u, double w) {
   const double c = p.Gegeben(y), d = u - w, K = f.K;
   switch (y) {
     case H: p.Kandidat(u, w, c); return;
-    case HS: p.Kandidat(u, w, Wurzel0(c * c - d * d, c * c)); return;
-    case S: p.Kandidat(u, w, Wurzel0(c * c - f.sigma * f.sigma * d * d, c * c)); return;
+    case HS: p.Kandidat(u, w, HoeheUeber(c, d)); return;
+    case S: p.Kandidat(u, w, HoeheUeber(c, f.sigma * d)); return;
     case V: {
       const double g = u * u + u * w + w * w;
       if (g == 0) {
@@ -633,8 +637,7 @@ void BeideKanten(TProblem& p, double u, double w) {
         if (m == 0) p.unbestimmt = true;
         return;
       }
-      const double hs = m / (u + w);
-      p.Kandidat(u, w, Wurzel0(hs * hs - d * d, hs * hs));
+      p.Kandidat(u, w, HoeheUeber(m / (u + w), d));
       return;
     }
   }
@@ -652,7 +655,7 @@ int Spiegel(int i) {
 
 // A simple reason why the values admit no body, where one exists.
 std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
-  auto hat = [&](int i) { return nr[0] == i || nr[1] == i || nr[2] == i; };
+  auto hat = [&](int i) { return Enthaelt(nr, i); };
   auto name = [&](int i) { return std::string(GroessenName(i, kegel)); };
   const std::pair<int, int> laenger[] = {{HS, H}, {S, H}, {S, HS}};
   for (auto [lang, kurz] : laenger)
@@ -666,7 +669,7 @@ std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
 }  // namespace
 
 TKombinationsart Kombinationsart(std::array<int, 3> g, bool kegel) {
-  auto hat = [&](int i) { return g[0] == i || g[1] == i || g[2] == i; };
+  auto hat = [&](int i) { return Enthaelt(g, i); };
   if (hat(A1) && hat(G1)) return {TKombination::Abhaengig, {A1, G1}};
   if (hat(A2) && hat(G2)) return {TKombination::Abhaengig, {A2, G2}};
   if (hat(H) && hat(HS) && hat(S)) return {TKombination::Abhaengig, {H, HS, S}};
@@ -691,7 +694,7 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
   }
   std::sort(gegeben.begin(), gegeben.end());
   // One edge given on the a2 side: solve it as the a1 side, mirror back.
-  auto hat = [&](int i) { return gegeben[0] == i || gegeben[1] == i || gegeben[2] == i; };
+  auto hat = [&](int i) { return Enthaelt(gegeben, i); };
   const bool spiegeln = (hat(A2) || hat(G2)) && !hat(A1) && !hat(G1);
 
   TProblem p{FormVon(ecken), {}, {}, false, {}};
@@ -758,16 +761,17 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     // An apex or equal bases found in closed form is exact.
     auto genau = std::find_if(g.begin(), g.end(),
                               [](const TRoh& r) { return r.u == 0 || r.w == 0 || r.u == r.w; });
+    if (genau != g.end()) {
+      roh.push_back(*genau);
+      continue;
+    }
     TRoh mitte{0, 0, 0};
     for (const TRoh& r : g) {
       mitte.u += r.u / g.size();
       mitte.w += r.w / g.size();
       mitte.h += r.h / g.size();
     }
-    if (genau != g.end())
-      roh.push_back(*genau);
-    else
-      roh.push_back(g.size() > 1 && p.Fehler(mitte) <= kAnnahme ? mitte : g.front());
+    roh.push_back(g.size() > 1 && p.Fehler(mitte) <= kAnnahme ? mitte : g.front());
   }
   if (spiegeln)
     for (TRoh& r : roh) std::swap(r.u, r.w);
@@ -815,7 +819,7 @@ std::string Gegebene(std::array<int, 3> g, bool kegel) {
   static constexpr int kReihe[] = {A1, A2, G1, G2, H, HS, S, V, O, M};
   std::vector<std::string> namen;
   for (int i : kReihe)
-    if (g[0] == i || g[1] == i || g[2] == i) namen.emplace_back(GroessenName(i, kegel));
+    if (Enthaelt(g, i)) namen.emplace_back(GroessenName(i, kegel));
   std::string t;
   for (std::size_t j = 0; j < namen.size(); ++j) {
     if (j > 0) t += j + 1 == namen.size() ? " und " : ", ";
@@ -886,7 +890,6 @@ void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
   TGroessen werte{};
   for (int i = 1; i <= 10; ++i) werte[i] = k.Groesse(i);
   const TLoesung l = AlleKoerper(k.Kegel ? 0 : k.Ecken, gegeben, werte);
-  auto istGegeben = [&](int i) { return gegeben[0] == i || gegeben[1] == i || gegeben[2] == i; };
 
   // Bodies that look the same in the edits are one.
   const char sep = f.decimalSeparator();
@@ -911,22 +914,28 @@ void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
 
   // Nearest to what the user sees: first the unticked edits the user has
   // changed since the last pass, then all unticked ones.
-  auto abstand = [&](const TGroessen& g, bool nurGeaenderte) {
-    double summe = 0;
+  std::array<bool, 11> geaendert{};
+  for (int i = 1; i <= 10; ++i)
+    geaendert[i] = !Enthaelt(gegeben, i) && f.editText(i) != k.Ergebnistexte[i];
+  auto abstand = [&](const TGroessen& g) {
+    std::pair<double, double> summe{0, 0};  // changed edits, all unticked ones
     for (int i = 1; i <= 10; ++i) {
-      if (istGegeben(i)) continue;
-      if (nurGeaenderte && f.editText(i) == k.Ergebnistexte[i]) continue;
-      const double a = g[i], b = werte[i];
-      const double gross = std::max(std::abs(a), std::abs(b));
-      if (gross > 0) summe += std::abs(a - b) / gross;
+      if (Enthaelt(gegeben, i)) continue;
+      const double gross = std::max(std::abs(g[i]), std::abs(werte[i]));
+      const double d = gross > 0 ? std::abs(g[i] - werte[i]) / gross : 0;
+      if (geaendert[i]) summe.first += d;
+      summe.second += d;
     }
     return summe;
   };
   std::size_t beste = 0;
+  auto besterAbstand = abstand(koerper[0]);
   for (std::size_t j = 1; j < koerper.size(); ++j) {
-    const auto a = std::make_pair(abstand(koerper[j], true), abstand(koerper[j], false));
-    const auto b = std::make_pair(abstand(koerper[beste], true), abstand(koerper[beste], false));
-    if (a < b) beste = j;
+    const auto a = abstand(koerper[j]);
+    if (a < besterAbstand) {
+      beste = j;
+      besterAbstand = a;
+    }
   }
   for (int i = 1; i <= 10; ++i) k.Groesse(i) = koerper[beste][i];
 }

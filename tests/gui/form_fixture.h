@@ -60,4 +60,19 @@ inline void typeInto(ui::Edit* e, const QString& text) {
   e->insert(text);
 }
 
+// A hexagon, then highlights, a turn and a scale step, then a cone: what the
+// tests of stale pixels run before they compare with a fresh drawing.
+inline void aenderungenNachSechseck(TForm1& f) {
+  f.a2check->click();
+  f.hscheck->click();
+  f.Drehknopf1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  f.Drehknopf3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  settle(f);
+  typeInto(f.Edit0, "0");
+  typeInto(f.Edit2, "5");
+  f.Berechnung->click();
+  settle(f);
+  f.a2check->click();
+}
+
 }  // namespace fm::test

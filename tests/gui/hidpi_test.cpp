@@ -139,16 +139,7 @@ TEST(HiDpi, NoStalePixelAfterChanges) {
     typeInto(f->Edit0, "6");
     f->Berechnung->click();
     settle(*f);
-    f->a2check->click();
-    f->hscheck->click();
-    f->Drehknopf1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    f->Drehknopf3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    settle(*f);
-    typeInto(f->Edit0, "0");
-    typeInto(f->Edit2, "5");
-    f->Berechnung->click();
-    settle(*f);
-    f->a2check->click();
+    aenderungenNachSechseck(*f);
 
     auto frisch = freshDrawing(*f, schalter(*f));
     EXPECT_TRUE(frisch->image() == f->Zeichnung->image()) << f->koerper();

@@ -88,16 +88,7 @@ TEST_F(Zeichnung, BlinkingAlternatesWithTheRightPhase) {
 
 TEST_F(Zeichnung, NoStalePixelAfterChanges) {
   hexagon();
-  f->a2check->click();
-  f->hscheck->click();
-  f->Drehknopf1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  f->Drehknopf3->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  settle(*f);
-  typeInto(f->Edit0, "0");
-  typeInto(f->Edit2, "5");
-  f->Berechnung->click();
-  settle(*f);
-  f->a2check->click();
+  aenderungenNachSechseck(*f);
 
   // The same state drawn once on a clean area.
   ui::PaintBox frisch(nullptr);
