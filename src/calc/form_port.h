@@ -10,6 +10,8 @@
 
 namespace fm {
 
+class TRechenweg;
+
 enum class Beschriftung { Feld, Gs1, Gs2, debug };
 
 class FormPort {
@@ -32,6 +34,9 @@ class FormPort {
 
   // The user's locale.
   virtual char decimalSeparator() const = 0;
+
+  // Where the solvers record their steps; null records nothing.
+  virtual TRechenweg* rechenweg() { return nullptr; }
 };
 
 }  // namespace fm

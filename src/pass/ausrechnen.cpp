@@ -5,6 +5,7 @@
 #include "calc/allgemein.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
+#include "calc/rechenweg.h"
 #include "calc/wertformat.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
@@ -67,6 +68,8 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   for (int i = 1; i <= 10; ++i) k.Groesse(i) = k.Werte[i];
   k.Berechnet = true;
   Wahl(k, f);
+  TRechenweg* const r = f.rechenweg();
+  if (r) r->Beginne(k);
 
   if (k.AuswahlAnzahl > 3) {
     f.setCaption(Beschriftung::Feld, "Auswahl auf drei feste Größen beschränken");

@@ -1,5 +1,6 @@
 #include "pass/wert_holen.h"
 
+#include "calc/rechenweg.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
 #include "pass/ausrechnen.h"
@@ -7,6 +8,8 @@
 namespace fm {
 
 void Wert_holen(TKoerper& k, FormPort& f) {
+  // A text that is no number ends the pass before anything is computed.
+  if (TRechenweg* r = f.rechenweg()) r->Leere();
   Wahl(k, f);
   const char sep = f.decimalSeparator();
   k.Werte[0] = TextZuZahl(f.editText(0), sep);

@@ -1,0 +1,152 @@
+#pragma once
+// The record of one calculation pass: which relation computed which
+// quantity from which numbers, in the order the solvers ran them. Recording
+// is a few stores into a fixed array, so it runs in every pass; the text is
+// built from it only when somebody reads it (rechenweg_text.h).
+//
+// A step is entered before its relation is evaluated and completed after
+// it: a step left open is the one whose checked arithmetic failed.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/koerper.h"
+
+namespace fm {
+
+enum class TFormel : std::uint8_t {
+  // Relations; ein[] holds what they are evaluated on.
+  Grundflaeche,          // G from its edge: {a}
+  KanteAusGrundflaeche,  // edge from its base area: {G}
+  Volumen,               // {G1, G2, h}
+  HoeheAusVolumen,       // {V, G1, G2}
+  SeitenhoeheAusHoehe,   // {a1, a2, h}
+  HoeheAusSeitenhoehe,   // {a1, a2, hs}
+  SeitenkanteAusSeitenhoehe,  // {a1, a2, hs}
+  SeitenhoeheAusSeitenkante,  // {a1, a2, s}
+  Mantel,                // {a1, a2, hs} (cone: s)
+  SeitenhoeheAusMantel,  // {M, a1, a2}
+  Oberflaeche,           // {M, G1, G2}
+  MantelAusOberflaeche,  // {O, G1, G2}
+  FehlendeFlaeche,       // the other base area from O, M and one base: {O, M, G}
+  FehlendeGrundflaeche,  // the other base area from one base, h and V: {G, h, V}
+  GroessereKante,        // the other edge from one edge, h and hs: {a, h, hs}
+  Gleich,                // cone: hs and s are one line: {x}
+  OAusGrundflaechen,     // "nicht möglich": the O the area solvers offer: {G1, G2}
+  // The general solver.
+  Gleichungen,           // the three givens as equations in a1, a2, h; ein {verfahren, wurzeln}
+  Loesung,               // a1, a2 or h of body `koerper`, found by the search: {}
+  // Markers.
+  Zeile,                 // a row of the dispatch table runs: ein {row}
+  KeinKoerper,           // flagged: the givens admit no body: ein {grund}
+  NichtMoeglich,         // the area solvers' answer
+  Auswahl,               // the general solver shows body `koerper`: ein {bodies shown}
+};
+
+// How the general solver reduced its three equations.
+enum class TVerfahren : std::uint8_t {
+  Geschlossen,  // closed form
+  Suche,        // one unknown left, its roots searched
+};
+
+// Why a solver flagged its givens as no body.
+enum class TGrund : std::uint8_t {
+  MantelNegativ,    // O smaller than G1 + G2 (a1a2O), or M < 0
+  VolumenZuGross,   // the missing base would have to exceed what h and V allow
+  VolumenZuKlein,
+  HoeheUeberSeitenhoehe,  // h > hs
+  Allgemein,        // the general solver found none
+};
+
+struct TSchritt {
+  TFormel formel;
+  std::int8_t groesse = 0;  // 1 = a1 ... 10 = M, 0 none
+  std::int8_t koerper = 0;  // the general solver's body, from 1; 0 elsewhere
+  bool fertig = false;      // false: the relation failed
+  double ergebnis = 0;
+  std::array<double, 3> ein{};
+};
+
+class TRechenweg {
+ public:
+  static constexpr int kPlaetze = 192;
+
+  // A pass starts: everything recorded before is gone.
+  void Leere() {
+    anzahl_ = 0;
+    voll_ = false;
+    begonnen_ = false;
+    koerper_ = 0;
+    abbruch_.clear();
+  }
+  // The values are read and the selection evaluated: the solvers start.
+  void Beginne(const TKoerper& k);
+  // An error ended the pass (the error box's text).
+  void Abbruch(std::string meldung) { abbruch_ = std::move(meldung); }
+
+  // Enters a step; null when the record is full (the text then says so).
+  TSchritt* Schritt(TFormel formel, int groesse, double e0 = 0, double e1 = 0, double e2 = 0) {
+    if (anzahl_ == kPlaetze) {
+      voll_ = true;
+      return nullptr;
+    }
+    TSchritt& s = schritte_[anzahl_++];
+    s.formel = formel;
+    s.groesse = static_cast<std::int8_t>(groesse);
+    s.koerper = koerper_;
+    s.fertig = false;
+    s.ein = {e0, e1, e2};
+    return &s;
+  }
+  // A marker, complete at once.
+  void Marke(TFormel formel, int groesse = 0, double e0 = 0, double e1 = 0) {
+    if (TSchritt* s = Schritt(formel, groesse, e0, e1)) s->fertig = true;
+  }
+  // Steps entered from now on belong to the general solver's body j (0: none).
+  void Koerper(int j) { koerper_ = static_cast<std::int8_t>(j); }
+
+  // What was recorded.
+  int Anzahl() const { return anzahl_; }
+  const TSchritt& operator[](int i) const { return schritte_[i]; }
+  bool Voll() const { return voll_; }
+  bool Begonnen() const { return begonnen_; }
+  const std::string& Abbruch() const { return abbruch_; }
+  // The values as read when the pass began, the corner count, cone mode and
+  // the given quantities (1..10) in ascending order.
+  const std::array<double, 11>& Werte() const { return werte_; }
+  int Ecken() const { return ecken_; }
+  bool Kegel() const { return kegel_; }
+  int AuswahlAnzahl() const { return auswahlAnzahl_; }
+  const std::array<int, 10>& Gegeben() const { return gegeben_; }
+  int GegebenAnzahl() const { return gegebenAnzahl_; }
+
+ private:
+  std::array<TSchritt, kPlaetze> schritte_{};
+  int anzahl_ = 0;
+  bool voll_ = false;
+  bool begonnen_ = false;
+  std::int8_t koerper_ = 0;
+  std::string abbruch_;
+  std::array<double, 11> werte_{};
+  int ecken_ = 0;
+  bool kegel_ = false;
+  int auswahlAnzahl_ = 0;
+  std::array<int, 10> gegeben_{};
+  int gegebenAnzahl_ = 0;
+};
+
+// Enters a step on recorder r (may be null), evaluates it and completes it.
+template <class F>
+inline double Schritt(TRechenweg* r, TFormel formel, int groesse, std::array<double, 3> ein,
+                      F&& rechnung) {
+  TSchritt* s = r ? r->Schritt(formel, groesse, ein[0], ein[1], ein[2]) : nullptr;
+  const double x = rechnung();
+  if (s) {
+    s->ergebnis = x;
+    s->fertig = true;
+  }
+  return x;
+}
+
+}  // namespace fm

@@ -1,0 +1,17 @@
+#pragma once
+// The Rechenweg of the last pass as text: the givens, the status, every
+// step with its formula in school notation, the numbers put in and the
+// result, as plain text and as HTML (with real superscripts and roots).
+
+#include <string>
+#include <string_view>
+
+#include "calc/rechenweg.h"
+
+namespace fm {
+
+// status: what the status label shows; sep: the decimal separator.
+std::string RechenwegText(const TRechenweg& r, std::string_view status, char sep);
+std::string RechenwegHtml(const TRechenweg& r, std::string_view status, char sep);
+
+}  // namespace fm
