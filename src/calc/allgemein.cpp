@@ -128,6 +128,16 @@ struct TProblem {
   std::array<double, 3> c;  // scaled givens
   bool unbestimmt = false;
   std::vector<TRoh> roh;
+  // The equation last searched, in which unknown, and how many searches ran.
+  int gleichung = 0;
+  TUnbekannte unbekannte = TUnbekannte::Kante;
+  int suchen = 0;
+
+  void Suche(int i, TUnbekannte x) {
+    gleichung = i;
+    unbekannte = x;
+    ++suchen;
+  }
 
   double Gegeben(int i) const {
     for (int j = 0; j < 3; ++j)
@@ -371,6 +381,7 @@ void EineKante(TProblem& p, double u) {
       case M:
       case O: {
         const double hi = y == M ? std::sqrt(u * u + c / K) : std::sqrt(c / K);
+        p.Suche(y, TUnbekannte::Kante);
         Nullstellen([&](double w) { return p.Rest(y, u, w, h); }, -(1 - kJenseits) * hi, hi, nullst,
                     p.unbestimmt);
         for (double w : nullst) p.Kandidat(u, w, h);
@@ -406,6 +417,7 @@ void EineKante(TProblem& p, double u) {
     // Not beyond w = −u, where u + w = 0.
     double hi = kPi;
     if (r > 2 * u) hi = std::acos(std::max(-1.0, -2 * u / r));
+    p.Suche(y, TUnbekannte::Neigung);
     Nullstellen([&](double t) { return p.Rest(y, u, wVon(t), hVon(t)); }, 0, hi, nullst,
                 p.unbestimmt);
     for (double t : nullst) p.Kandidat(u, wVon(t), hVon(t));
@@ -434,6 +446,7 @@ void EineKante(TProblem& p, double u) {
     lo = -(1 - kJenseits) * hi;
   }
   lo = std::max(lo, -u);
+  p.Suche(y, TUnbekannte::Kante);
   Nullstellen(
       [&](double w) {
         const double h = hoehe(w);
@@ -526,6 +539,7 @@ void KeineKante(TProblem& p) {
     }
     const double A = 12 * p.Gegeben(V) / (K * h);
     auto q = [&](double pp) { return A - 3 * pp * pp; };
+    p.Suche(O, TUnbekannte::Summe);
     Nullstellen(
         [&](double pp) {
           const double d = Wurzel0(q(pp), A);
@@ -568,6 +582,7 @@ void KeineKante(TProblem& p) {
     auto quadrat = [&](double q) {
       return std::make_pair(std::sqrt(q), c * std::sqrt(std::max(0.0, 1 - q / (r * r))));
     };
+    p.Suche(z, TUnbekannte::Neigung);
     Nullstellen([&](double t) { return std::apply(rest, winkel(t)); }, 0, kPi / 4, nullst,
                 p.unbestimmt);
     for (double t : nullst) {
@@ -575,6 +590,7 @@ void KeineKante(TProblem& p) {
       p.KandidatPQ(pAus(y, d * d, h), d * d, h);
     }
     nullst.clear();
+    p.Suche(z, TUnbekannte::Differenz);
     Nullstellen([&](double q) { return std::apply(rest, quadrat(q)); }, 0, r * r / 2, nullst,
                 p.unbestimmt);
     for (double q : nullst) {
@@ -599,6 +615,7 @@ void KeineKante(TProblem& p) {
   // h is real for p⁴ − 2B·p² + m² >= 0: all p when m >= B, else from the
   // larger root on, where h = 0 and a body may lie just inside.
   const double lo = m >= B ? std::sqrt(B) * kJenseits : std::sqrt(B + std::sqrt(B * B - m * m));
+  p.Suche(V, TUnbekannte::Summe);
   Nullstellen(
       [&](double pp) {
         const double h = hVon(pp);
@@ -677,7 +694,8 @@ TKombinationsart Kombinationsart(std::array<int, 3> g, bool kegel) {
   return {TKombination::Bestimmt, {}};
 }
 
-TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte) {
+TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte,
+                     TRechenweg* rw) {
   const bool kegel = ecken == 0;
   TLoesung l;
   const TKombinationsart art = Kombinationsart(gegeben, kegel);
@@ -727,6 +745,10 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
   else
     KeineKante(p);
 
+  l.suchen = p.suchen;
+  l.unbekannte = p.unbekannte;
+  l.offeneKante = spiegeln ? A1 : A2;
+  l.gleichung = p.gleichung;
   if (p.unbestimmt) {
     l.art = TLoesungsart::Unbestimmt;
     return l;
@@ -778,7 +800,9 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
   std::sort(roh.begin(), roh.end(), [](const TRoh& a, const TRoh& b) {
     return std::tie(a.u, a.w, a.h) < std::tie(b.u, b.w, b.h);
   });
+  int nummer = 0;
   for (const TRoh& r : roh) {
+    if (rw) rw->Koerper(++nummer);
     TKoerper k;
     k.Ecken = ecken;
     k.Kegel = kegel;
@@ -786,24 +810,42 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
       for (int d = 0; d < dim; ++d) x *= L;
       return Pruefe(x);
     };
-    k.a1 = hat(A1)   ? werte[A1]
-           : hat(G1) ? Pruefe(KanteAusGrundflaeche(k, werte[G1]))
-                     : zurueck(r.u / f.c, 1);
-    k.a2 = hat(A2)   ? werte[A2]
-           : hat(G2) ? Pruefe(KanteAusGrundflaeche(k, werte[G2]))
-                     : zurueck(r.w / f.c, 1);
-    k.h = hat(H) ? werte[H] : zurueck(r.h, 1);
-    k.G1 = Pruefe(Grundflaeche(k, k.a1));
-    k.G2 = Pruefe(Grundflaeche(k, k.a2));
-    k.V = Pruefe(Volumen(k.G1, k.G2, k.h));
-    k.hs = Pruefe(SeitenhoeheAusHoehe(k, k.h));
-    k.s = Pruefe(SeitenkanteAusSeitenhoehe(k, k.hs));
-    k.M = Pruefe(Mantel(k));
-    k.O = Pruefe(Oberflaeche(k.M, k.G1, k.G2));
+    // Each quantity the givens leave open is a recorded step; a given one
+    // is computed too (the relations after it read it) but shown as given.
+    auto setze = [&](int i, TFormel formel, std::array<double, 3> ein, auto&& rechnung) {
+      k.Groesse(i) = hat(i) ? rechnung() : Schritt(rw, formel, i, ein, rechnung);
+    };
+    auto kante = [&](int i, int flaeche, double roh) {
+      if (hat(i))
+        k.Groesse(i) = werte[i];
+      else if (hat(flaeche))
+        setze(i, TFormel::KanteAusGrundflaeche, {werte[flaeche], 0, 0},
+              [&] { return Pruefe(KanteAusGrundflaeche(k, werte[flaeche])); });
+      else
+        setze(i, TFormel::Loesung, {}, [&] { return zurueck(roh / f.c, 1); });
+    };
+    kante(A1, G1, r.u);
+    kante(A2, G2, r.w);
+    if (hat(H))
+      k.h = werte[H];
+    else
+      setze(H, TFormel::Loesung, {}, [&] { return zurueck(r.h, 1); });
+    setze(G1, TFormel::Grundflaeche, {k.a1, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a1)); });
+    setze(G2, TFormel::Grundflaeche, {k.a2, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a2)); });
+    setze(V, TFormel::Volumen, {k.G1, k.G2, k.h},
+          [&] { return Pruefe(Volumen(k.G1, k.G2, k.h)); });
+    setze(HS, TFormel::SeitenhoeheAusHoehe, {k.a1, k.a2, k.h},
+          [&] { return Pruefe(SeitenhoeheAusHoehe(k, k.h)); });
+    setze(S, TFormel::SeitenkanteAusSeitenhoehe, {k.a1, k.a2, k.hs},
+          [&] { return Pruefe(SeitenkanteAusSeitenhoehe(k, k.hs)); });
+    setze(M, TFormel::Mantel, {k.a1, k.a2, kegel ? k.s : k.hs}, [&] { return Pruefe(Mantel(k)); });
+    setze(O, TFormel::Oberflaeche, {k.M, k.G1, k.G2},
+          [&] { return Pruefe(Oberflaeche(k.M, k.G1, k.G2)); });
     TGroessen g{};
     for (int i = 1; i <= 10; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
     l.koerper.push_back(g);
   }
+  if (rw) rw->Koerper(0);
   if (l.koerper.empty()) {
     l.grund = Grund(gegeben, werte, kegel);
     return l;
@@ -889,23 +931,37 @@ std::vector<std::string> AlleStatustexte() {
 void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
   TGroessen werte{};
   for (int i = 1; i <= 10; ++i) werte[i] = k.Groesse(i);
-  const TLoesung l = AlleKoerper(k.Kegel ? 0 : k.Ecken, gegeben, werte);
+  TRechenweg* const r = f.rechenweg();
+  // Entered first, completed once the reduction is known; the bodies'
+  // steps follow it.
+  TSchritt* gleichungen = r ? r->Schritt(TFormel::Gleichungen, 0) : nullptr;
+  const TLoesung l = AlleKoerper(k.Kegel ? 0 : k.Ecken, gegeben, werte, r);
+  if (gleichungen) {
+    gleichungen->groesse = static_cast<std::int8_t>(l.gleichung);
+    gleichungen->ein = {static_cast<double>(l.suchen), static_cast<double>(l.unbekannte),
+                        static_cast<double>(l.offeneKante)};
+    gleichungen->ergebnis = static_cast<double>(l.art);
+    gleichungen->fertig = true;
+  }
 
   // Bodies that look the same in the edits are one.
   const char sep = f.decimalSeparator();
   std::vector<TGroessen> koerper;
+  std::vector<int> nummern;  // of the first of each look, from 1
   std::vector<std::array<std::string, 11>> texte;
-  for (const TGroessen& g : l.koerper) {
+  for (std::size_t j = 0; j < l.koerper.size(); ++j) {
     std::array<std::string, 11> t;
-    for (int i = 1; i <= 10; ++i) t[i] = Wertformat(g[i], sep);
+    for (int i = 1; i <= 10; ++i) t[i] = Wertformat(l.koerper[j][i], sep);
     if (std::find(texte.begin(), texte.end(), t) == texte.end()) {
       texte.push_back(t);
-      koerper.push_back(g);
+      koerper.push_back(l.koerper[j]);
+      nummern.push_back(static_cast<int>(j) + 1);
     }
   }
   f.setCaption(Beschriftung::Feld,
                Statustext(l, gegeben, k.Kegel, static_cast<int>(koerper.size())));
   if (l.art == TLoesungsart::KeinKoerper) {
+    if (r) r->Marke(TFormel::KeinKoerper, static_cast<int>(TGrund::Allgemein));
     f.setEditsRed(true);
     k.Berechnet = false;
     return;
@@ -938,6 +994,12 @@ void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
     }
   }
   for (int i = 1; i <= 10; ++i) k.Groesse(i) = koerper[beste][i];
+  // The body shown, and the others that look different.
+  if (r) {
+    r->Marke(TFormel::Auswahl, 0, nummern[beste], static_cast<double>(nummern.size()));
+    for (std::size_t j = 0; j < nummern.size(); ++j)
+      if (j != beste) r->Marke(TFormel::Auswahl, 1, nummern[j]);
+  }
 }
 
 }  // namespace fm

@@ -13,6 +13,7 @@
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
+#include "calc/rechenweg.h"
 
 namespace fm {
 
@@ -39,19 +40,32 @@ enum class TLoesungsart {
   Abhaengig     // the combination cannot determine a body
 };
 
+// What a root search ran over: the edge the givens leave open (its
+// inradius), the incline of the lateral face (hs given) or edge (s given),
+// the squared difference or the sum of the two inradii.
+enum class TUnbekannte { Kante, Neigung, Differenz, Summe };
+
 struct TLoesung {
   TLoesungsart art = TLoesungsart::KeinKoerper;
   std::vector<TGroessen> koerper;  // every body with a1, a2, h >= 0, each once
   std::string grund;               // why there is no body, where a simple reason exists
   std::vector<int> paar;           // the dependent quantities
+  // How the bodies were found: root searches run (0: closed form), over
+  // which unknown (the open edge as a quantity number), for which given.
+  int suchen = 0;
+  TUnbekannte unbekannte = TUnbekannte::Kante;
+  int offeneKante = 0;
+  int gleichung = 0;
 };
 
 // All bodies with `ecken` corners (0: cone) whose quantities gegeben[0..2]
 // have the values werte[gegeben[i]]. The givens are kept as given in every
 // body; the other seven are computed through the checked relations, so a
 // result beyond a double throws TGleitkommaFehler. Bounded: every search
-// has a fixed number of steps, whatever the values.
-TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte);
+// has a fixed number of steps, whatever the values. The seven quantities of
+// each body are recorded on r (if any) as body 1, 2, ...
+TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& werte,
+                     TRechenweg* r = nullptr);
 
 // The status text for a solution: the givens named as their labels show
 // them, and the number of bodies (as the edits tell them apart) where it is

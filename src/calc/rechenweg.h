@@ -35,27 +35,30 @@ enum class TFormel : std::uint8_t {
   Gleich,                // cone: hs and s are one line: {x}
   OAusGrundflaechen,     // "nicht möglich": the O the area solvers offer: {G1, G2}
   // The general solver.
-  Gleichungen,           // the three givens as equations in a1, a2, h; ein {verfahren, wurzeln}
+  Gleichungen,           // the general solver: groesse the given whose equation was
+                         // searched, ein {searches, TUnbekannte, open edge}, ergebnis
+                         // its TLoesungsart
   Loesung,               // a1, a2 or h of body `koerper`, found by the search: {}
   // Markers.
   Zeile,                 // a row of the dispatch table runs: ein {row}
   KeinKoerper,           // flagged: the givens admit no body: ein {grund}
   NichtMoeglich,         // the area solvers' answer
-  Auswahl,               // the general solver shows body `koerper`: ein {bodies shown}
+  Auswahl,               // groesse 0: the general solver shows body ein[0] of ein[1]
+                         // that look different; groesse 1: body ein[0] is another one
+  Hinweis,               // the pass ends without a solver: groesse a THinweis, ein {quantity}
 };
 
-// How the general solver reduced its three equations.
-enum class TVerfahren : std::uint8_t {
-  Geschlossen,  // closed form
-  Suche,        // one unknown left, its roots searched
+enum class THinweis : std::uint8_t {
+  ZuViele,    // more than three ticks
+  GehtNicht,  // no solver for this selection or corner count
+  Negativ,    // a negative given: ein[0] names it
 };
 
 // Why a solver flagged its givens as no body.
 enum class TGrund : std::uint8_t {
-  MantelNegativ,    // O smaller than G1 + G2 (a1a2O), or M < 0
-  VolumenZuGross,   // the missing base would have to exceed what h and V allow
-  VolumenZuKlein,
-  HoeheUeberSeitenhoehe,  // h > hs
+  MantelNegativ,    // O smaller than G1 + G2: ein {M}
+  VolumenZuKlein,   // V below G·h/3 for the given base G: ein {G, h}
+  HoeheUeberSeitenhoehe,  // h > hs: ein {h, hs}
   Allgemein,        // the general solver found none
 };
 

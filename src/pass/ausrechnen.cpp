@@ -16,9 +16,10 @@ namespace {
 // V, O and M have no closed form of their own; the general solver finds
 // their bodies. A two-cornered base has no area to work with.
 void VOM(TKoerper& k, FormPort& f) {
-  if (k.Ecken == 2)
+  if (k.Ecken == 2) {
+    if (TRechenweg* r = f.rechenweg()) r->Marke(TFormel::Hinweis, int(THinweis::GehtNicht));
     f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
-  else
+  } else
     AllgemeinerLoeser(k, f, {8, 9, 10});
 }
 bool Passt(const TKoerper& k, const TVerteilung& zeile) {
@@ -31,6 +32,7 @@ bool Passt(const TKoerper& k, const TVerteilung& zeile) {
 bool NegativeGegebene(TKoerper& k, FormPort& f) {
   for (int i = 1; i <= 10; ++i) {
     if (k.Auswahl[FlagDerGroesse(i)] && k.Groesse(i) < 0) {
+      if (TRechenweg* r = f.rechenweg()) r->Marke(TFormel::Hinweis, int(THinweis::Negativ), i);
       f.setCaption(Beschriftung::Feld,
                    std::string(GroessenName(i, k.Kegel)) + " negativ: kein Körper");
       k.Berechnet = false;
@@ -72,6 +74,7 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   if (r) r->Beginne(k);
 
   if (k.AuswahlAnzahl > 3) {
+    if (r) r->Marke(TFormel::Hinweis, int(THinweis::ZuViele));
     f.setCaption(Beschriftung::Feld, "Auswahl auf drei feste Größen beschränken");
     return;
   }
@@ -88,8 +91,10 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
       if (k.Auswahl[FlagDerGroesse(i)] && anzahl++ < 3) gegeben[anzahl - 1] = i;
     const bool allgemein = !zeileGefunden && anzahl == 3 && (k.Ecken == 0 || k.Ecken >= 3);
     if ((zeileGefunden || allgemein) && NegativeGegebene(k, f)) return;
-    for (const TVerteilung& zeile : Verteilungstabelle) {
+    for (std::size_t z = 0; z < Verteilungstabelle.size(); ++z) {
+      const TVerteilung& zeile = Verteilungstabelle[z];
       if (Passt(k, zeile)) {
+        if (r) r->Marke(TFormel::Zeile, 0, static_cast<double>(z));
         zeile.Aktion(k, f);
         behandelt = true;
       }
@@ -99,7 +104,10 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
       behandelt = true;
     }
   }
-  if (!behandelt) f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
+  if (!behandelt) {
+    if (r) r->Marke(TFormel::Hinweis, int(THinweis::GehtNicht));
+    f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
+  }
 
   for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
   const char sep = f.decimalSeparator();
