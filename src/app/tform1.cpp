@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/rechenweg_fenster.h"
 #include "calc/loeser.h"
 #include "calc/wertformat.h"
 #include "export/arbeitsblatt.h"
@@ -255,6 +256,12 @@ void TForm1::createControls() {
   Uhr = create<QTimer>("Uhr");
   Uhr->setInterval(1000);
 
+  // Under the close button, its left edge and width.
+  Rechenweg = create<ui::Button>("Rechenweg");
+  Rechenweg->setText(QStringLiteral("Rechen&weg"));
+  Rechenweg->setGeometry(688, 530, 98, 25);
+  Rechenweg->setFont(arial(px(11)));
+
   const std::pair<ui::Label*, QWidget*> buddies[] = {
       {Gs1, Edit1},  {Gs2, Edit2},  {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
       {Gfl1, Edit6}, {Gfl2, Edit7}, {Vol, Edit8},   {Oberfl, Edit9}, {Mantel, Edit10}};
@@ -262,12 +269,12 @@ void TForm1::createControls() {
 }
 
 void TForm1::orderTabs() {
-  QWidget* order[] = {Edit0,     Edit1,      Edit2,      Edit3,      Edit4,      Edit5,
-                      Edit6,     Edit7,      Edit8,      Edit9,      Edit10,     a2check,
-                      BitBtn1,   Drehknopf1, Drehknopf2, Drehknopf3, Berechnung, a1check,
-                      hcheck,    hscheck,    scheck,     Blink,      CheckBox1,  CheckBox2,
-                      CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,  CheckBox8,
-                      CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1};
+  QWidget* order[] = {Edit0,     Edit1,     Edit2,      Edit3,      Edit4,      Edit5,
+                      Edit6,     Edit7,     Edit8,      Edit9,      Edit10,     a2check,
+                      BitBtn1,   Rechenweg, Drehknopf1, Drehknopf2, Drehknopf3, Berechnung,
+                      a1check,   hcheck,    hscheck,    scheck,     Blink,      CheckBox1,
+                      CheckBox2, CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,
+                      CheckBox8, CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -378,6 +385,7 @@ void TForm1::bindEvents() {
   connect(Berechnung, &QPushButton::clicked, this, [this] { Wert_holen(Berechnung); });
   connect(Berechnung, &ui::Button::focusEntered, this, [this] { Wert_holen(Berechnung); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
+  connect(Rechenweg, &QPushButton::clicked, this, [this] { Rechenweg_zeigen(Rechenweg); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
@@ -499,8 +507,18 @@ void TForm1::pass(int chain, F&& f) {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{inPass_};
-  f();
+  rechenweg_.Leere();
+  try {
+    f();
+  } catch (const std::exception& e) {
+    // The window says which error ended the pass, before the error box does.
+    rechenweg_.Abbruch(e.what());
+    inPass_ = false;
+    showRechenweg();
+    throw;
+  }
   inPass_ = false;
+  showRechenweg();
   // A pass that changed what the window shows asks for one more, but a chain
   // never runs beyond three passes.
   if (requestedInPass_ && redrawState() != before && chain < 3 && !redrawPending_) {
@@ -823,6 +841,31 @@ std::vector<fm::TWertzeile> TForm1::Werte() const {
 
 void TForm1::Werte_kopieren(QObject*) {
   guarded([this] { fm::Werte_kopieren(Werte()); });
+}
+
+// Made on first use; its text follows every pass from then on while it is
+// open (showRechenweg), and no pass runs for it.
+void TForm1::Rechenweg_zeigen(QObject*) {
+  guarded([this] {
+    if (!rechenwegFenster_) {
+      rechenwegFenster_ = new fm::RechenwegFenster(this);
+      // Over the drawing: the values it explains and the controls stay free.
+      rechenwegFenster_->setGeometry(
+          QRect(Zeichnung->mapToGlobal(QPoint(0, 0)), Zeichnung->size()));
+    }
+    // Already open, it shows the last pass and keeps where it was scrolled to.
+    if (!rechenwegFenster_->isVisible()) {
+      rechenwegFenster_->show();
+      showRechenweg();
+    }
+    rechenwegFenster_->raise();
+    rechenwegFenster_->activateWindow();
+  });
+}
+
+void TForm1::showRechenweg() {
+  if (rechenwegFenster_ && rechenwegFenster_->isVisible())
+    rechenwegFenster_->zeige(rechenweg_, ui::withoutMarks(Feld->caption()), decimalSeparator());
 }
 
 void TForm1::Hilfe(QObject*) {

@@ -1,5 +1,5 @@
 #pragma once
-// The one window: its 55 components, their event bindings, the sizing to the
+// The one window: its 56 components, their event bindings, the sizing to the
 // screen, start-up, and the body state it owns.
 
 #include <QSize>
@@ -8,6 +8,7 @@
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
+#include "calc/rechenweg.h"
 #include "export/werte.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -17,6 +18,9 @@ class QAction;
 class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
+namespace fm {
+class RechenwegFenster;
+}
 
 class TForm1 : public fm::ui::Form, public fm::FormPort {
   Q_OBJECT
@@ -53,12 +57,16 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Arbeitsblatt_drucken(QObject* sender);
   void Werte_kopieren(QObject* sender);
   void Hilfe(QObject* sender);
+  void Rechenweg_zeigen(QObject* sender);
   // The same without their dialogs: PNG or SVG by the path's extension, and
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
   void Arbeitsblatt_drucken(QPagedPaintDevice& geraet);
   // The corner count and the ten quantities as label and edit show them.
   std::vector<fm::TWertzeile> Werte() const;
+  // The record of the last pass, and its window once it was asked for.
+  const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
+  fm::RechenwegFenster* rechenwegFenster() const { return rechenwegFenster_; }
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -70,6 +78,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void setDrawingVisible(bool visible) override;
   void Zeichnen() override;
   char decimalSeparator() const override;
+  // Only passes record: a solver run outside one leaves the last pass's
+  // record as it is.
+  fm::TRechenweg* rechenweg() override { return inPass_ ? &rechenweg_ : nullptr; }
 
   fm::ui::Label *Eckzahl, *Gs1, *Gs2, *Hoehe, *Shoehe, *Skante, *Gfl1, *Gfl2, *Vol, *Oberfl,
       *Mantel, *Label12, *Label13, *Label14, *Label15, *Feld, *Label1;
@@ -87,6 +98,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::ui::Button* BitBtn2;
   fm::ui::Memo* Memo1;
   QTimer* Uhr;
+  fm::ui::Button* Rechenweg;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -123,6 +135,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QStringList redrawState() const;
   void createCommands();
   void updateCommands();
+  void showRechenweg();
 
   fm::TKoerper k_;
   QStringList args_;
@@ -146,4 +159,6 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
           *Hilfe_ = nullptr;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
+  fm::TRechenweg rechenweg_;
+  fm::RechenwegFenster* rechenwegFenster_ = nullptr;
 };

@@ -10,17 +10,17 @@ namespace {
 
 TEST(Fenster, ComponentsInCreationOrder) {
   TForm1 f({1024, 768}, {});
-  const char* names[] = {"Eckzahl",    "Gs1",        "Gs2",        "Hoehe",      "Shoehe",
-                         "Skante",     "Gfl1",       "Gfl2",       "Vol",        "Oberfl",
-                         "Mantel",     "Label12",    "Label13",    "Label14",    "Label15",
-                         "Feld",       "Label1",     "Zeichnung",  "debug",      "Edit1",
-                         "Edit3",      "Edit4",      "Edit5",      "Edit6",      "Edit7",
-                         "Edit8",      "Edit9",      "Edit10",     "Edit0",      "a2check",
-                         "BitBtn1",    "Drehknopf1", "Drehknopf2", "Drehknopf3", "Berechnung",
-                         "a1check",    "hcheck",     "hscheck",    "scheck",     "Edit2",
-                         "Blink",      "CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4",
-                         "CheckBox5",  "CheckBox6",  "CheckBox7",  "CheckBox8",  "CheckBox9",
-                         "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",      "Uhr"};
+  const char* names[] = {
+      "Eckzahl",   "Gs1",        "Gs2",        "Hoehe",      "Shoehe",     "Skante",
+      "Gfl1",      "Gfl2",       "Vol",        "Oberfl",     "Mantel",     "Label12",
+      "Label13",   "Label14",    "Label15",    "Feld",       "Label1",     "Zeichnung",
+      "debug",     "Edit1",      "Edit3",      "Edit4",      "Edit5",      "Edit6",
+      "Edit7",     "Edit8",      "Edit9",      "Edit10",     "Edit0",      "a2check",
+      "BitBtn1",   "Drehknopf1", "Drehknopf2", "Drehknopf3", "Berechnung", "a1check",
+      "hcheck",    "hscheck",    "scheck",     "Edit2",      "Blink",      "CheckBox1",
+      "CheckBox2", "CheckBox3",  "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
+      "CheckBox8", "CheckBox9",  "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",
+      "Uhr",       "Rechenweg"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
@@ -32,6 +32,7 @@ TEST(Fenster, ComponentsInCreationOrder) {
   EXPECT_EQ(f.Label1->caption(), "Für die Berechnung verwenden:");
   EXPECT_EQ(f.BitBtn1->text(), "S&chließen");
   EXPECT_EQ(f.BitBtn2->text(), "Körper in Zwischenablage &kopieren  ");
+  EXPECT_EQ(f.Rechenweg->text(), "Rechen&weg");
   EXPECT_EQ(f.Memo1->toPlainText(),
             "^\n|   Hier die Strecken \nwählen, die farbig an-\ngezeigt werden sollen!");
   EXPECT_TRUE(f.windowTitle().startsWith("Fundamira               Das Programm"));

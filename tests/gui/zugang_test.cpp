@@ -105,6 +105,7 @@ const Erwartung kStart[] = {
     {"Berechnung", R::Button, "Berechnung"},
     {"BitBtn1", R::Button, "Schließen"},
     {"BitBtn2", R::Button, "Körper in Zwischenablage kopieren  "},
+    {"Rechenweg", R::Button, "Rechenweg"},
     {"Memo1", R::EditableText, "Hinweis"},
 };
 

@@ -1,0 +1,64 @@
+#include "app/rechenweg_fenster.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "calc/rechenweg_text.h"
+
+namespace fm {
+
+RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("RechenwegFenster"));
+  setWindowTitle(QStringLiteral("Rechenweg"));
+  setModal(false);
+
+  text_ = new QTextBrowser(this);
+  text_->setObjectName(QStringLiteral("RechenwegText"));
+  text_->setAccessibleName(QStringLiteral("Rechenweg"));
+  text_->setOpenLinks(false);
+  // Keyboard users select too; the text is never edited.
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
+  kopieren_->setObjectName(QStringLiteral("Kopieren"));
+  kopieren_->setToolTip(QStringLiteral("Den ganzen Rechenweg als Text und HTML kopieren"));
+  schliessen_ = new QPushButton(QStringLiteral("&Schließen"), this);
+  schliessen_->setObjectName(QStringLiteral("Schliessen"));
+  // Enter in the text must not copy or close.
+  for (QPushButton* b : {kopieren_, schliessen_}) b->setAutoDefault(false);
+  connect(kopieren_, &QPushButton::clicked, this, &RechenwegFenster::kopieren);
+  connect(schliessen_, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(kopieren_);
+  knoepfe->addStretch();
+  knoepfe->addWidget(schliessen_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addLayout(knoepfe);
+}
+
+void RechenwegFenster::zeige(const TRechenweg& r, const QString& status, char sep) {
+  r_ = &r;
+  status_ = status.toStdString();
+  sep_ = sep;
+  text_->setHtml(QString::fromStdString(RechenwegHtml(r, status_, sep)));
+  // A new pass is a new text: it is read from its beginning.
+  text_->verticalScrollBar()->setValue(0);
+}
+
+void RechenwegFenster::kopieren() const {
+  if (!r_) return;
+  auto* daten = new QMimeData;
+  daten->setText(QString::fromStdString(RechenwegText(*r_, status_, sep_)));
+  daten->setHtml(QString::fromStdString(RechenwegHtml(*r_, status_, sep_)));
+  QGuiApplication::clipboard()->setMimeData(daten);
+}
+
+}  // namespace fm

@@ -1,0 +1,35 @@
+#pragma once
+// How the last pass computed every value, in a window of its own: the text
+// to read and select, and a button that copies it as plain text and HTML.
+
+#include <QDialog>
+#include <string>
+
+#include "calc/rechenweg.h"
+
+class QPushButton;
+class QTextBrowser;
+
+namespace fm {
+
+class RechenwegFenster : public QDialog {
+  Q_OBJECT
+ public:
+  explicit RechenwegFenster(QWidget* parent);
+
+  // Shows record r with the status text the window showed at its end; r is
+  // read again when the text is copied, so it must outlive this window.
+  void zeige(const TRechenweg& r, const QString& status, char sep);
+  // Both forms on the clipboard at once: editors take the HTML, the rest
+  // the text.
+  void kopieren() const;
+
+ private:
+  const TRechenweg* r_ = nullptr;
+  std::string status_;
+  char sep_ = ',';
+  QTextBrowser* text_;
+  QPushButton *kopieren_, *schliessen_;
+};
+
+}  // namespace fm
