@@ -29,6 +29,21 @@ x11_key Return
 for box in a1check a2check hcheck hscheck scheck CheckBox11; do x11_click "$box"; done
 shot hexagon.png
 
+# The Rechenweg window of that pass over the drawing, the values beside it:
+# the whole screen. Escape closes it again.
+x11_key alt+w
+rechenweg() { xdotool search --all --onlyvisible --pid "$X11_APP_PID" --name '^Rechenweg$'; }
+x11_poll 10 rechenweg >/dev/null || x11_fail "Alt+W opened no window 'Rechenweg'"
+rw=$(rechenweg | head -1)
+x11_settle
+import -window root -strip "$out/rechenweg.png"
+echo "wrote $out/rechenweg.png"
+x11_focus "$rw"
+x11_key Escape
+x11_poll 10 bash -c '! xdotool search --all --onlyvisible --pid "$0" --name "^Rechenweg$"' \
+  "$X11_APP_PID" || x11_fail "Escape left the window 'Rechenweg' open"
+x11_focus "$X11_APP_WIN"
+
 x11_set n 0
 x11_key Return
 shot kegel.png

@@ -17,6 +17,8 @@ QTextBrowser* Hilfefenster(QWidget* parent) {
   b->setWindowFlag(Qt::Window);
   b->setWindowTitle(QStringLiteral("Fundamira – Hilfe"));
   b->setOpenExternalLinks(true);
+  // The section's pictures are resources under the paths it names them by.
+  b->setSearchPaths({QStringLiteral(":/hilfe")});
   b->setMarkdown(Hilfetext());
   b->resize(680, 560);
   return b;

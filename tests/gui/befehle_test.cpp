@@ -442,8 +442,9 @@ TEST_F(Befehle, HelpShowsTheReadmesBenutzungSection) {
   // Every word of the section is shown, whatever it says (but link targets,
   // pictures and comments, which are not shown as text).
   QString woerter = abschnitt;
-  woerter.remove(QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]|\\]\\([^)]*\\)|<!--.*?-->"),
-                                    QRegularExpression::DotMatchesEverythingOption));
+  woerter.remove(
+      QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]\\([^)]*\\)|\\]\\([^)]*\\)|<!--.*?-->"),
+                         QRegularExpression::DotMatchesEverythingOption));
   auto it = QRegularExpression(QStringLiteral("\\p{L}{3,}")).globalMatch(woerter);
   int gesehen = 0;
   while (it.hasNext()) {
