@@ -660,16 +660,6 @@ void BeideKanten(TProblem& p, double u, double w) {
   }
 }
 
-int Spiegel(int i) {
-  switch (i) {
-    case A1: return A2;
-    case A2: return A1;
-    case G1: return G2;
-    case G2: return G1;
-  }
-  return i;
-}
-
 // A simple reason why the values admit no body, where one exists.
 std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
   auto hat = [&](int i) { return Enthaelt(nr, i); };
@@ -728,7 +718,7 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     const int i = gegeben[j];
     double x = werte[i];
     for (int d = 0; d < kDimension[i]; ++d) x /= L;
-    p.nr[j] = spiegeln ? Spiegel(i) : i;
+    p.nr[j] = spiegeln ? AndereGrundflaeche(i) : i;
     p.c[j] = x;
   }
   const TForm& f = p.form;

@@ -14,6 +14,18 @@ inline std::string_view GroessenName(int i, bool kegel) {
   return kNamen[i];
 }
 
+// The same quantity of the other base: a2 for a1, Gr1 for Gr2; others are
+// their own.
+constexpr int AndereGrundflaeche(int i) {
+  switch (i) {
+    case 1: return 2;
+    case 2: return 1;
+    case 6: return 7;
+    case 7: return 6;
+  }
+  return i;
+}
+
 // Selection flag of quantity i: a1 is flag 10, M flag 1.
 constexpr int FlagDerGroesse(int i) {
   return 11 - i;

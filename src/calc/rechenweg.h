@@ -40,7 +40,7 @@ enum class TFormel : std::uint8_t {
                          // its TLoesungsart
   Loesung,               // a1, a2 or h of body `koerper`, found by the search: {}
   // Markers.
-  Zeile,                 // a row of the dispatch table runs: ein {row}
+  Zeile,                 // a row of the dispatch table runs on groesse, ein[0], ein[1]
   KeinKoerper,           // flagged: the givens admit no body: ein {grund}
   NichtMoeglich,         // the area solvers' answer
   Auswahl,               // groesse 0: the general solver shows body ein[0] of ein[1]

@@ -1,13 +1,472 @@
 #include "calc/rechenweg_text.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/allgemein.h"
+#include "calc/fehler.h"
+#include "calc/namen.h"
+#include "calc/wertformat.h"
+
 namespace fm {
 
-std::string RechenwegText(const TRechenweg&, std::string_view status, char) {
-  return "Rechenweg\n" + std::string(status) + "\n";
+namespace {
+
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+
+constexpr const char* kBeschreibung[] = {"",
+                                         "untere Grundkante",
+                                         "obere Grundkante",
+                                         "Höhe",
+                                         "Seitenhöhe",
+                                         "Seitenkante",
+                                         "untere Grundfläche",
+                                         "obere Grundfläche",
+                                         "Volumen",
+                                         "Oberfläche",
+                                         "Mantel"};
+
+// A formula with placeholders: {0} {1} {2} for the numbers a step read,
+// {n} for the corner count, {z} for the quantity it computes.
+struct TVorlage {
+  std::string formel;
+  std::array<int, 3> namen{};  // quantity of each placeholder
+};
+
+class TSchreiber {
+ public:
+  TSchreiber(const TRechenweg& r, char sep) : r_(r), sep_(sep), kegel_(r.Kegel()) {}
+
+  std::vector<std::string> Zeilen(std::string_view status);
+
+ private:
+  std::string Name(int i) const { return std::string(GroessenName(i, kegel_)); }
+  std::string Zahl(double x) const {
+    std::string t = Wertformat(x, sep_);
+    return t.front() == '-' ? "(" + t + ")" : t;
+  }
+  std::string Beschreibung(int i) const {
+    if (kegel_ && i == A1) return "unterer Radius";
+    if (kegel_ && i == A2) return "oberer Radius";
+    return kBeschreibung[i];
+  }
+  bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
+  TVorlage Vorlage(const TSchritt& s) const;
+  std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
+  std::string Grund(const TSchritt& s) const;
+  std::string Gegebene() const;
+  void Schritt(const TSchritt& s, int& nummer);
+  void Allgemein(const TSchritt& gl, std::string_view status);
+  void Hinweis(const TSchritt& s);
+
+  const TRechenweg& r_;
+  char sep_;
+  bool kegel_;
+  std::vector<std::string> z_;
+  bool gescheitert_ = false;  // a step failed or the givens are no body
+};
+
+// The difference of the inradii as the pyramid's formulas write it.
+std::string Inkreisdifferenz(bool quadrat) {
+  return quadrat ? "(({0} − {1}) / 2)²" : "(({0} − {1}) / (2 · tan(180°/{n})))²";
 }
 
-std::string RechenwegHtml(const TRechenweg&, std::string_view status, char) {
-  return "<p>" + std::string(status) + "</p>";
+TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
+  const int z = s.groesse;
+  switch (s.formel) {
+    case TFormel::Grundflaeche:
+      if (kegel_) return {"π · {0}²", {z - 5}};
+      if (Quadrat()) return {"{0}²", {z - 5}};
+      return {"{n} · {0}² / (4 · tan(180°/{n}))", {z - 5}};
+    case TFormel::KanteAusGrundflaeche:
+      if (kegel_) return {"√({0} / π)", {z + 5}};
+      if (Quadrat()) return {"√({0})", {z + 5}};
+      return {"√(4 · {0} · tan(180°/{n}) / {n})", {z + 5}};
+    case TFormel::Volumen: return {"{2} / 3 · ({0} + √({0} · {1}) + {1})", {G1, G2, H}};
+    case TFormel::HoeheAusVolumen: return {"3 · {0} / ({1} + √({1} · {2}) + {2})", {V, G1, G2}};
+    case TFormel::SeitenhoeheAusHoehe:
+      if (kegel_) return {"√({2}² + ({0} − {1})²)", {A1, A2, H}};
+      return {"√({2}² + " + Inkreisdifferenz(Quadrat()) + ")", {A1, A2, H}};
+    case TFormel::HoeheAusSeitenhoehe:
+      if (kegel_) return {"√({2}² − ({0} − {1})²)", {A1, A2, HS}};
+      return {"√({2}² − " + Inkreisdifferenz(Quadrat()) + ")", {A1, A2, HS}};
+    case TFormel::SeitenkanteAusSeitenhoehe:
+      if (kegel_) return {"{2}", {A1, A2, HS}};
+      return {"√({2}² + (({0} − {1}) / 2)²)", {A1, A2, HS}};
+    case TFormel::SeitenhoeheAusSeitenkante:
+      if (kegel_) return {"{2}", {A1, A2, S}};
+      return {"√({2}² − (({0} − {1}) / 2)²)", {A1, A2, S}};
+    case TFormel::Mantel:
+      if (kegel_) return {"π · {2} · ({0} + {1})", {A1, A2, S}};
+      return {"{n} · ({0} + {1}) / 2 · {2}", {A1, A2, HS}};
+    case TFormel::SeitenhoeheAusMantel:
+      if (kegel_) return {"{0} / (π · ({1} + {2}))", {M, A1, A2}};
+      return {"2 · {0} / ({n} · ({1} + {2}))", {M, A1, A2}};
+    case TFormel::Oberflaeche: return {"{0} + {1} + {2}", {M, G1, G2}};
+    case TFormel::MantelAusOberflaeche: return {"{0} − {1} − {2}", {O, G1, G2}};
+    case TFormel::FehlendeFlaeche: return {"{0} − {1} − {2}", {O, M, AndereGrundflaeche(z)}};
+    case TFormel::FehlendeGrundflaeche:
+      return {"(√(3 · {2} / {1} − 3 · {0} / 4) − √({0}) / 2)²", {AndereGrundflaeche(z), H, V}};
+    case TFormel::GroessereKante:
+      if (kegel_) return {"{0} + √({2}² − {1}²)", {AndereGrundflaeche(z), H, HS}};
+      if (Quadrat()) return {"{0} + 2 · √({2}² − {1}²)", {AndereGrundflaeche(z), H, HS}};
+      return {"{0} + 2 · tan(180°/{n}) · √({2}² − {1}²)", {AndereGrundflaeche(z), H, HS}};
+    case TFormel::Gleich: return {"{0}", {z == S ? HS : S}};
+    case TFormel::OAusGrundflaechen: return {"2 · ({0} + {1})", {G1, G2}};
+    default: return {"", {}};
+  }
+}
+
+// The formula with names (s null) or with the numbers the step read.
+std::string TSchreiber::Einsetzen(const TVorlage& v, const TSchritt* s) const {
+  std::string t;
+  for (std::size_t i = 0; i < v.formel.size(); ++i) {
+    if (v.formel[i] == '{' && i + 2 < v.formel.size() && v.formel[i + 2] == '}') {
+      const char c = v.formel[i + 1];
+      if (c == 'n')
+        t += s ? std::to_string(r_.Ecken()) : "n";
+      else
+        t += s ? Zahl(s->ein[c - '0']) : Name(v.namen[c - '0']);
+      i += 2;
+    } else {
+      t += v.formel[i];
+    }
+  }
+  return t;
+}
+
+// Why the relation of step s failed, as the numbers it read show it.
+std::string TSchreiber::Grund(const TSchritt& s) const {
+  const std::string& meldung = r_.Abbruch();
+  const bool ungueltig =
+      meldung.rfind(TGleitkommaFehler::text(TGleitkommaFehler::Art::Ungueltig), 0) == 0;
+  const bool null =
+      meldung.rfind(TGleitkommaFehler::text(TGleitkommaFehler::Art::DivisionDurchNull), 0) == 0;
+  const std::string wurzel = "Wurzel aus einer negativen Zahl: ";
+  if (ungueltig) {
+    switch (s.formel) {
+      case TFormel::HoeheAusSeitenhoehe:
+        if (kegel_) return wurzel + Name(HS) + " ist kürzer als " + Name(A1) + " − " + Name(A2);
+        return wurzel + "hs ist kürzer als der Unterschied der Inkreisradien";
+      case TFormel::SeitenhoeheAusSeitenkante:
+        return wurzel + "s ist kürzer als (" + Name(A1) + " − " + Name(A2) + ") / 2";
+      case TFormel::GroessereKante: return wurzel + "hs ist kürzer als h";
+      case TFormel::KanteAusGrundflaeche:
+        return wurzel + Name(s.groesse + 5) + " ist negativ";
+      case TFormel::FehlendeGrundflaeche:
+        return wurzel + "V ist zu klein für " + Name(AndereGrundflaeche(s.groesse)) + " und h";
+      default: break;
+    }
+  }
+  if (null) {
+    switch (s.formel) {
+      case TFormel::SeitenhoeheAusMantel:
+        return "Division durch Null: " + Name(A1) + " + " + Name(A2) + " ist 0";
+      case TFormel::HoeheAusVolumen: return "Division durch Null: beide Grundflächen sind 0";
+      case TFormel::FehlendeGrundflaeche: return "Division durch Null: h ist 0";
+      default: break;
+    }
+  }
+  return meldung;
+}
+
+std::string TSchreiber::Gegebene() const {
+  std::string t;
+  for (int j = 0; j < r_.GegebenAnzahl(); ++j) {
+    const int i = r_.Gegeben()[j];
+    if (j > 0) t += ", ";
+    t += Name(i) + " = " + Zahl(r_.Werte()[i]);
+  }
+  return t.empty() ? "nichts angekreuzt" : t;
+}
+
+void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
+  const int z = s.groesse;
+  const std::string kopf = std::to_string(++nummer) + ". " + Name(z) + " (" + Beschreibung(z) + ")";
+  z_.push_back(kopf);
+  if (s.formel == TFormel::Loesung) {
+    if (s.fertig)
+      z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Zahl(s.ergebnis));
+    return;
+  }
+  const TVorlage v = Vorlage(s);
+  std::string zeile = "   " + Name(z) + " = " + Einsetzen(v, nullptr);
+  // "s = hs" needs no numbers put in.
+  if (v.formel.size() != 3) zeile += " = " + Einsetzen(v, &s);
+  if (s.fertig) {
+    zeile += " = " + Zahl(s.ergebnis);
+    z_.push_back(zeile);
+    return;
+  }
+  z_.push_back(zeile);
+  gescheitert_ = true;
+  z_.push_back("   Hier bricht die Rechnung ab: " + Grund(s) + ".");
+}
+
+void TSchreiber::Hinweis(const TSchritt& s) {
+  switch (static_cast<THinweis>(s.groesse)) {
+    case THinweis::ZuViele:
+      z_.push_back("Mehr als drei Größen sind angekreuzt: nur drei ankreuzen, die übrigen Haken "
+                   "entfernen.");
+      return;
+    case THinweis::GehtNicht:
+      if (!kegel_ && (r_.Ecken() == 1 || r_.Ecken() == 2))
+        z_.push_back("Eine Grundfläche braucht mindestens 3 Ecken (0 Ecken: Kegel): die Eckenzahl "
+                     "ändern.");
+      else if (r_.GegebenAnzahl() < 3)
+        z_.push_back("Weniger als drei Größen sind angekreuzt: genau drei Größen ankreuzen.");
+      else
+        z_.push_back("Diese Auswahl legt keinen Körper fest: genau drei Größen ankreuzen.");
+      return;
+    case THinweis::Negativ: {
+      const int i = static_cast<int>(s.ein[0]);
+      gescheitert_ = true;
+      z_.push_back(Name(i) + " = " + Zahl(r_.Werte()[i]) +
+                   " ist negativ: Längen, Flächen und Volumen sind nie negativ. Einen positiven "
+                   "Wert eingeben.");
+      return;
+    }
+  }
+}
+
+// The unknown of a search, in the dative.
+const char* Unbekannte(TUnbekannte u, bool mitHs, bool kegel) {
+  switch (u) {
+    case TUnbekannte::Kante: return "";
+    case TUnbekannte::Neigung:
+      if (kegel) return "dem Neigungswinkel der Mantellinie";
+      return mitHs ? "dem Neigungswinkel der Seitenflächen" : "dem Neigungswinkel der Seitenkanten";
+    case TUnbekannte::Differenz: return "dem Unterschied der Inkreisradien";
+    case TUnbekannte::Summe: return "der Summe der Inkreisradien";
+  }
+  return "";
+}
+
+// The general solver: its equations, how they were solved, each body.
+void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
+  const auto art = static_cast<TLoesungsart>(static_cast<int>(gl.ergebnis));
+  if (art == TLoesungsart::Abhaengig) {
+    z_.push_back(std::string(status) +
+                 ": die eine Größe folgt aus der anderen, zusammen legen sie keinen Körper fest. "
+                 "Eine von ihnen abwählen und eine andere Größe ankreuzen.");
+    return;
+  }
+  if (art == TLoesungsart::Unbestimmt) {
+    z_.push_back("Zu diesen Werten gibt es unendlich viele Körper (flache oder leere): einen Wert "
+                 "ungleich 0 eingeben oder andere Größen ankreuzen.");
+    return;
+  }
+  z_.push_back("Die drei gegebenen Größen sind drei Gleichungen für " + Name(A1) + ", " + Name(A2) +
+               " und h.");
+  const int suchen = static_cast<int>(gl.ein[0]);
+  if (suchen == 0) {
+    z_.push_back("Sie lassen sich geschlossen auflösen (ohne Suche).");
+  } else {
+    const auto u = static_cast<TUnbekannte>(static_cast<int>(gl.ein[1]));
+    bool mitHs = false;
+    for (int j = 0; j < r_.GegebenAnzahl(); ++j) mitHs |= r_.Gegeben()[j] == HS;
+    const std::string unbekannt =
+        u == TUnbekannte::Kante ? Name(static_cast<int>(gl.ein[2])) : Unbekannte(u, mitHs, kegel_);
+    const int y = gl.groesse;
+    TSchritt vorwaerts{};
+    vorwaerts.groesse = static_cast<std::int8_t>(y);
+    switch (y) {
+      case H: vorwaerts.formel = TFormel::Gleich; break;
+      case HS: vorwaerts.formel = TFormel::SeitenhoeheAusHoehe; break;
+      case S: vorwaerts.formel = TFormel::SeitenkanteAusSeitenhoehe; break;
+      case V: vorwaerts.formel = TFormel::Volumen; break;
+      case O: vorwaerts.formel = TFormel::Oberflaeche; break;
+      default: vorwaerts.formel = TFormel::Mantel; break;
+    }
+    std::string gleichung = Name(y);
+    if (y != H) gleichung += " = " + Einsetzen(Vorlage(vorwaerts), nullptr);
+    gleichung += " = " + Zahl(r_.Werte()[y]);
+    z_.push_back("Aus den anderen beiden folgt jede Größe aus einer Unbekannten (" + unbekannt +
+                 "); es bleibt die Gleichung");
+    z_.push_back("   " + gleichung);
+    z_.push_back("Ihre Lösungen: Vorzeichenwechsel auf 97 Stützstellen, jeder eingeschachtelt "
+                 "(TOMS 748), dazu Berührstellen (Brent).");
+  }
+  if (art == TLoesungsart::KeinKoerper) {
+    gescheitert_ = true;
+    z_.push_back(std::string(status) + ": keine Lösung mit " + Name(A1) + ", " + Name(A2) +
+                 " und h ≥ 0.");
+  }
+}
+
+std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
+  z_.clear();
+  z_.push_back("Rechenweg");
+  if (!r_.Begonnen()) {
+    if (!r_.Abbruch().empty())
+      z_.push_back("Die Rechnung hat nicht begonnen: " + FehlerboxText(r_.Abbruch()) +
+                   " In jedes Feld eine Zahl eingeben.");
+    else
+      z_.push_back("Noch keine Rechnung.");
+    return z_;
+  }
+  if (kegel_)
+    z_.push_back("Kegelstumpf");
+  else
+    z_.push_back("Pyramidenstumpf mit " + std::to_string(r_.Ecken()) + " Ecken");
+  z_.push_back("Gegeben: " + Gegebene());
+  z_.push_back("Status: " + std::string(status));
+  z_.push_back("");
+
+  int zeilen = 0;
+  for (int j = 0; j < r_.Anzahl(); ++j) zeilen += r_[j].formel == TFormel::Zeile;
+  int nummer = 0;
+  // The general solver's body shown, and its others.
+  int gezeigt = 0, verschieden = 0;
+  std::vector<int> andere;
+  for (int j = 0; j < r_.Anzahl(); ++j) {
+    const TSchritt& s = r_[j];
+    if (s.formel != TFormel::Auswahl) continue;
+    if (s.groesse == 0) {
+      gezeigt = static_cast<int>(s.ein[0]);
+      verschieden = static_cast<int>(s.ein[1]);
+    } else {
+      andere.push_back(static_cast<int>(s.ein[0]));
+    }
+  }
+  for (int j = 0; j < r_.Anzahl(); ++j) {
+    const TSchritt& s = r_[j];
+    switch (s.formel) {
+      case TFormel::Zeile:
+        if (zeilen > 1) {
+          if (nummer > 0) z_.push_back("");
+          z_.push_back("Rechnung aus " + Name(s.groesse) + ", " +
+                       Name(static_cast<int>(s.ein[0])) + " und " +
+                       Name(static_cast<int>(s.ein[1])) + ":");
+        }
+        continue;
+      case TFormel::KeinKoerper: {
+        gescheitert_ = true;
+        const auto g = static_cast<TGrund>(s.groesse);
+        std::string t = "kein Körper: ";
+        switch (g) {
+          case TGrund::MantelNegativ:
+            t += "M = " + Zahl(s.ein[0]) + " ist negativ, O muss größer sein als " + Name(G1) +
+                 " + " + Name(G2) + ".";
+            break;
+          case TGrund::VolumenZuKlein:
+            t += "V ist zu klein; zu " + Zahl(s.ein[0]) + " und h = " + Zahl(s.ein[1]) +
+                 " gehört mindestens V = " + Zahl(s.ein[0] * s.ein[1] / 3) + ".";
+            break;
+          case TGrund::HoeheUeberSeitenhoehe:
+            t += "h = " + Zahl(s.ein[0]) + " ist größer als hs = " + Zahl(s.ein[1]) +
+                 "; die Seitenhöhe ist nie kürzer als die Höhe.";
+            break;
+          case TGrund::Allgemein: continue;
+        }
+        z_.push_back(t);
+        continue;
+      }
+      case TFormel::NichtMoeglich:
+        z_.push_back("nicht möglich: O muss größer sein als " + Name(G1) + " + " + Name(G2) +
+                     " und als M + " + Name(G1) + " oder M + " + Name(G2) +
+                     ". Vorgeschlagen wird O = 2 · (" + Name(G1) + " + " + Name(G2) +
+                     "); einen größeren Wert für O eingeben.");
+        continue;
+      case TFormel::Hinweis: Hinweis(s); continue;
+      case TFormel::Gleichungen: Allgemein(s, status); continue;
+      case TFormel::Auswahl: continue;
+      default: break;
+    }
+    if (s.koerper != 0 && s.koerper != gezeigt && s.fertig) continue;
+    if (s.koerper != 0 && nummer == 0 && verschieden > 1)
+      z_.push_back("Gefunden: " + std::to_string(verschieden) + " Körper; gezeigt wird dieser:");
+    Schritt(s, nummer);
+  }
+  // The other bodies the general solver found, one line each.
+  if (!andere.empty()) {
+    z_.push_back("");
+    z_.push_back("Weitere Körper zu diesen Werten:");
+    for (int nr : andere) {
+      std::string t;
+      for (int j = 0; j < r_.Anzahl(); ++j) {
+        const TSchritt& s = r_[j];
+        if (s.koerper != nr || !s.fertig || s.groesse < 1) continue;
+        if (!t.empty()) t += ", ";
+        t += Name(s.groesse) + " = " + Zahl(s.ergebnis);
+      }
+      z_.push_back("   " + t);
+    }
+  }
+  if (!r_.Abbruch().empty()) {
+    gescheitert_ = true;
+    z_.push_back("Fehlermeldung: " + FehlerboxText(r_.Abbruch()));
+  }
+  if (r_.Voll()) z_.push_back("(Weitere Schritte sind nicht aufgezeichnet.)");
+  z_.push_back("");
+  if (gescheitert_)
+    z_.push_back("Die Werte in den Feldern sind kein Körper.");
+  if (nummer > 0)
+    z_.push_back("Angezeigt auf zwei Nachkommastellen gerundet; gerechnet wird mit den "
+                 "ungerundeten Werten.");
+  return z_;
+}
+
+// HTML of one line: escaped, ² as a superscript, √(…) as a root with its
+// bar over the radicand.
+std::string HtmlZeile(const std::string& zeile) {
+  std::string t;
+  std::vector<bool> wurzel;  // for each open bracket: a root's
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    const char c = zeile[i];
+    if (zeile.compare(i, 4, "√(") == 0) {  // "√" is three bytes in UTF-8
+      t += "√<span style=\"text-decoration: overline\">";
+      wurzel.push_back(true);
+      i += 3;
+      continue;
+    }
+    if (c == '(') {
+      wurzel.push_back(false);
+      t += c;
+      continue;
+    }
+    if (c == ')' && !wurzel.empty()) {
+      t += wurzel.back() ? "</span>" : ")";
+      wurzel.pop_back();
+      continue;
+    }
+    if (zeile.compare(i, 2, "²") == 0) {
+      t += "<sup>2</sup>";
+      ++i;
+      continue;
+    }
+    switch (c) {
+      case '&': t += "&amp;"; break;
+      case '<': t += "&lt;"; break;
+      case '>': t += "&gt;"; break;
+      default: t += c;
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+std::string RechenwegText(const TRechenweg& r, std::string_view status, char sep) {
+  TSchreiber s(r, sep);
+  std::string t;
+  for (const std::string& z : s.Zeilen(status)) t += z + "\n";
+  return t;
+}
+
+std::string RechenwegHtml(const TRechenweg& r, std::string_view status, char sep) {
+  TSchreiber s(r, sep);
+  const std::vector<std::string> zeilen = s.Zeilen(status);
+  std::string t = "<html><head><meta charset=\"utf-8\"></head><body>\n<h3>" +
+                  HtmlZeile(zeilen.front()) + "</h3>\n";
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (zeilen[i].empty()) continue;
+    const bool eingerueckt = zeilen[i].rfind("   ", 0) == 0;
+    t += eingerueckt ? "<p style=\"margin: 0 0 0 2em\">" + HtmlZeile(zeilen[i].substr(3)) + "</p>\n"
+                     : "<p style=\"margin: 0.4em 0 0 0\">" + HtmlZeile(zeilen[i]) + "</p>\n";
+  }
+  return t + "</body></html>\n";
 }
 
 }  // namespace fm

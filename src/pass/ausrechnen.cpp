@@ -91,10 +91,11 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
       if (k.Auswahl[FlagDerGroesse(i)] && anzahl++ < 3) gegeben[anzahl - 1] = i;
     const bool allgemein = !zeileGefunden && anzahl == 3 && (k.Ecken == 0 || k.Ecken >= 3);
     if ((zeileGefunden || allgemein) && NegativeGegebene(k, f)) return;
-    for (std::size_t z = 0; z < Verteilungstabelle.size(); ++z) {
-      const TVerteilung& zeile = Verteilungstabelle[z];
+    for (const TVerteilung& zeile : Verteilungstabelle) {
       if (Passt(k, zeile)) {
-        if (r) r->Marke(TFormel::Zeile, 0, static_cast<double>(z));
+        if (r)
+          r->Marke(TFormel::Zeile, FlagDerGroesse(zeile.Flags[0]), FlagDerGroesse(zeile.Flags[1]),
+                   FlagDerGroesse(zeile.Flags[2]));
         zeile.Aktion(k, f);
         behandelt = true;
       }

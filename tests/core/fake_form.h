@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/form_port.h"
+#include "calc/rechenweg.h"
 
 namespace fm::test {
 
@@ -39,6 +40,7 @@ class FakeForm : public FormPort {
   void setDrawingVisible(bool v) override { drawingVisible = v; }
   void Zeichnen() override { ++drawings; }
   char decimalSeparator() const override { return separator; }
+  TRechenweg* rechenweg() override { return aufzeichnen ? &weg : nullptr; }
 
   std::map<Beschriftung, std::string> captions;
   std::vector<std::string> statusHistory;
@@ -51,6 +53,8 @@ class FakeForm : public FormPort {
   int editChanges = 0;
   int colourChanges = 0;
   char separator = ',';
+  TRechenweg weg;
+  bool aufzeichnen = true;
 };
 
 }  // namespace fm::test

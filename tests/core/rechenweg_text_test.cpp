@@ -1,0 +1,384 @@
+#include "calc/rechenweg_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/allgemein.h"
+#include "calc/fehler.h"
+#include "calc/namen.h"
+#include "core/fenster.h"
+#include "pass/ausrechnen.h"
+#include "pass/wert_holen.h"
+
+namespace fm::test {
+namespace {
+
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+
+// One step as the text shows it: "3. hs (Seitenhöhe)" and its formula line.
+struct Schritt {
+  std::string name;
+  std::string formel;
+};
+
+std::vector<Schritt> Schritte(const std::string& text) {
+  static const std::regex kKopf(R"(^\d+\. (\S+) \(.*\)$)");
+  std::vector<Schritt> s;
+  std::istringstream in(text);
+  std::string zeile, vorige;
+  bool kopf = false;
+  while (std::getline(in, zeile)) {
+    std::smatch m;
+    if (kopf) s.push_back({vorige, zeile});
+    kopf = std::regex_match(zeile, m, kKopf);
+    if (kopf) vorige = m[1];
+  }
+  return s;
+}
+
+// What comes after the last " = ": the result as shown.
+std::string Ergebnis(const std::string& formel) {
+  const auto p = formel.rfind(" = ");
+  return p == std::string::npos ? "" : formel.substr(p + 3);
+}
+
+std::string Text(Fenster& w) {
+  return RechenwegText(w.f.weg, w.f.caption(Beschriftung::Feld), w.f.separator);
+}
+
+// The frustum 10 / 6 / 3 with every quantity exact for n corners (0: cone).
+TGroessen Stumpf(int n) {
+  Fenster w;
+  w.werte(n, {10, 6, 3, 0, 0, 0, 0, 0, 0, 0});
+  w.tick({kA1, kA2, kH});
+  Wahl(w.k, w.f);
+  Ausrechnen(w.k, w.f);
+  TGroessen g{};
+  for (int i = 1; i <= 10; ++i) g[i] = w.k.Groesse(i);
+  return g;
+}
+
+void Rechne(Fenster& w, int n, const TGroessen& g, std::array<int, 3> gegeben) {
+  w.k.Werte[0] = n;
+  for (int i = 1; i <= 10; ++i) w.k.Werte[i] = g[i];
+  w.f.boxes.assign(17, false);
+  for (int i : gegeben) w.f.boxes[16 - FlagDerGroesse(i)] = true;
+  w.f.setEditText(0, std::to_string(n));
+  Wahl(w.k, w.f);
+  Ausrechnen(w.k, w.f);
+}
+
+// Every quantity the givens leave open appears as a step whose result is
+// what its edit shows (the last step of a quantity counts); every step has
+// its formula and the numbers put in.
+void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s,
+                           std::array<int, 3> gegeben) {
+  const bool kegel = w.k.Kegel;
+  for (int i = 1; i <= 10; ++i) {
+    if (i == gegeben[0] || i == gegeben[1] || i == gegeben[2]) continue;
+    const std::string name(GroessenName(i, kegel));
+    const Schritt* letzter = nullptr;
+    for (const Schritt& x : s)
+      if (x.name == name) letzter = &x;
+    ASSERT_NE(letzter, nullptr) << name << " missing\n" << Text(w) << w.k;
+    EXPECT_EQ(Ergebnis(letzter->formel), w.f.edits[i]) << name << "\n" << Text(w);
+  }
+  for (const Schritt& x : s) {
+    EXPECT_EQ(x.formel.rfind("   " + x.name + " = ", 0), 0u) << x.formel;
+    if (x.formel.find("Lösung") != std::string::npos) continue;
+    // Formula, numbers, result; "s = hs" has no numbers to put in.
+    const bool gleich = x.formel.find(" = hs = ") != std::string::npos ||
+                        x.formel.find(" = s = ") != std::string::npos;
+    std::size_t gleichheiten = 0;
+    for (std::size_t p = 0; (p = x.formel.find(" = ", p)) != std::string::npos; ++p) ++gleichheiten;
+    EXPECT_EQ(gleichheiten, gleich ? 2u : 3u) << x.formel;
+  }
+}
+
+std::vector<std::string> Namen(const std::vector<Schritt>& s) {
+  std::vector<std::string> n;
+  for (const Schritt& x : s) n.push_back(x.name);
+  return n;
+}
+
+struct Tabellenfall {
+  const char* name;
+  std::array<int, 3> gegeben;
+  std::vector<std::string> reihenfolge;  // of the pyramid
+};
+
+const Tabellenfall kTabelle[] = {
+    {"a1a2h", {A1, A2, H}, {"Gr1", "Gr2", "V", "hs", "s", "M", "O"}},
+    {"a1a2hs", {A1, A2, HS}, {"Gr1", "Gr2", "h", "V", "s", "M", "O"}},
+    {"a1a2s", {A1, A2, S}, {"Gr1", "Gr2", "hs", "h", "V", "s", "M", "O"}},
+    {"a1hV", {A1, H, V}, {"Gr1", "Gr2", "a2", "hs", "s", "M", "O"}},
+    {"a2hoV", {A2, H, V}, {"Gr2", "Gr1", "a1", "hs", "s", "M", "O"}},
+    {"OGr1Gr2", {G1, G2, O}, {"M", "a2", "a1", "hs", "s", "h", "V"}},
+    {"Gr2OM", {G2, O, M}, {"Gr1", "a2", "a1", "hs", "s", "h", "V"}},
+    {"a1hsho", {A1, H, HS}, {"Gr1", "a2", "Gr2", "s", "M", "O", "V"}},
+    {"a2hsho", {A2, H, HS}, {"Gr2", "a1", "Gr1", "s", "M", "O", "V"}},
+    {"Gr1OM", {G1, O, M}, {"Gr2", "a1", "a2", "hs", "s", "h", "V"}},
+    {"a1a2V", {A1, A2, V}, {"Gr1", "Gr2", "h", "hs", "s", "M", "O"}},
+    {"a1a2O", {A1, A2, O}, {"Gr1", "Gr2", "M", "hs", "h", "V", "s"}},
+    {"a1a2M", {A1, A2, M}, {"Gr1", "Gr2", "O", "hs", "h", "V", "s"}},
+};
+
+TEST(Rechenweg, EveryTableSolverShowsItsStepsInOrderWithTheEditsValues) {
+  for (int n : {4, 6}) {
+    const TGroessen g = Stumpf(n);
+    for (const Tabellenfall& fall : kTabelle) {
+      SCOPED_TRACE(std::string(fall.name) + " n=" + std::to_string(n));
+      Fenster w;
+      Rechne(w, n, g, fall.gegeben);
+      ASSERT_TRUE(w.k.Berechnet) << w.k;
+      const std::string text = Text(w);
+      const auto s = Schritte(text);
+      EXPECT_EQ(Namen(s), fall.reihenfolge) << text;
+      PrueftWerteUndFormeln(w, s, fall.gegeben);
+      EXPECT_NE(text.find("Status: " + w.f.caption(Beschriftung::Feld)), std::string::npos);
+      EXPECT_NE(text.find("gerechnet wird mit den ungerundeten Werten"), std::string::npos);
+      if (n == 6) {
+        EXPECT_NE(text.find("tan(180°/6)"), std::string::npos) << text;
+      }
+    }
+  }
+}
+
+TEST(Rechenweg, ConeNamesTheRadiiAndShowsEveryRowThatRan) {
+  const TGroessen g = Stumpf(0);
+  for (const Tabellenfall& fall : kTabelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    Rechne(w, 0, g, fall.gegeben);
+    ASSERT_TRUE(w.k.Kegel);
+    const std::string text = Text(w);
+    const auto s = Schritte(text);
+    PrueftWerteUndFormeln(w, s, fall.gegeben);
+    EXPECT_EQ(text.find("a1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kegelstumpf"), std::string::npos);
+    for (const Schritt& x : s) {
+      const bool mantel = x.name == "M" && x.formel.find("M = O") == std::string::npos;
+      const bool flaeche = x.name == "Gr1" && x.formel.find("Gr1 = (") == std::string::npos &&
+                           x.formel.find("Gr1 = O") == std::string::npos;
+      if (mantel) {
+        EXPECT_NE(x.formel.find("M = π · s · (r1 + r2)"), std::string::npos) << x.formel;
+      }
+      if (flaeche) {
+        EXPECT_NE(x.formel.find("Gr1 = π · r1²"), std::string::npos) << x.formel;
+      }
+    }
+  }
+  // r1, r2, h and hs ticked: four rows run, each under its own heading, in
+  // table order, and the steps are numbered on through them.
+  Fenster w;
+  w.f.setEditText(0, "0");
+  w.werte(0, {8, 3, 4, 0, 0, 0, 0, 0, 0, 0});
+  w.tick({kA1, kA2, kH, kHs});
+  Wahl(w.k, w.f);
+  Ausrechnen(w.k, w.f);
+  const std::string text = Text(w);
+  const char* zeilen[] = {"Rechnung aus r1, r2 und h:", "Rechnung aus r1, r2 und hs:",
+                          "Rechnung aus r1, h und hs:", "Rechnung aus r2, h und hs:"};
+  std::size_t p = 0;
+  for (const char* z : zeilen) {
+    p = text.find(z, p);
+    ASSERT_NE(p, std::string::npos) << z << "\n" << text;
+  }
+  EXPECT_EQ(Schritte(text).size(), 28u) << text;
+}
+
+TEST(Rechenweg, SquarePyramidFromTheStartUpValues) {
+  Fenster w;
+  w.werte(4, {8, 0, 4, 4, 4, 100, 100, 64, 300, 400});
+  w.tick({kA1, kA2, kH});
+  Ausrechnen(w.k, w.f);
+  const std::string text = Text(w);
+  EXPECT_NE(text.find("Gegeben: a1 = 8,00, a2 = 0,00, h = 4,00\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("   hs = √(h² + ((a1 − a2) / 2)²) = √(4,00² + ((8,00 − 0,00) / 2)²) = 5,66\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("   V = h / 3 · (Gr1 + √(Gr1 · Gr2) + Gr2) = 4,00 / 3 · (64,00 + √(64,00 · "
+                      "0,00) + 0,00) = 85,33\n"),
+            std::string::npos)
+      << text;
+  // The HTML has the same steps with real superscripts and roots.
+  const std::string html = RechenwegHtml(w.f.weg, w.f.caption(Beschriftung::Feld), ',');
+  EXPECT_NE(html.find("hs = √<span style=\"text-decoration: overline\">h<sup>2</sup> + ((a1 − a2) "
+                      "/ 2)<sup>2</sup></span>"),
+            std::string::npos)
+      << html;
+  EXPECT_EQ(html.find("²"), std::string::npos);
+  EXPECT_EQ(html.find("√("), std::string::npos);
+}
+
+struct Allgemeinfall {
+  const char* name;
+  std::array<int, 3> gegeben;
+  bool suche;  // solved by a root search, not in closed form
+};
+
+// One combination of each way the general solver reduces its equations.
+const Allgemeinfall kAllgemein[] = {
+    {"both bases", {G1, G2, H}, false},     {"edge, h, M", {A1, H, M}, true},
+    {"edge, hs, V", {A1, HS, V}, true},     {"edge, V, O", {A1, V, O}, true},
+    {"edge, O, M", {A1, O, M}, false},      {"h, hs, V", {H, HS, V}, false},
+    {"h, V, M", {H, V, M}, false},          {"h, V, O", {H, V, O}, true},
+    {"hs, V, M", {HS, V, M}, true},         {"s, O, V", {S, V, O}, true},
+    {"V, O, M", {V, O, M}, true},           {"area, hs, s", {G2, HS, S}, false},
+};
+
+TEST(Rechenweg, GeneralSolverShowsItsEquationAndEveryBody) {
+  for (int n : {4, 6, 0}) {
+    const TGroessen g = Stumpf(n);
+    for (const Allgemeinfall& fall : kAllgemein) {
+      if (n == 0 && fall.gegeben == std::array<int, 3>{G2, HS, S}) continue;  // dependent
+      SCOPED_TRACE(std::string(fall.name) + " n=" + std::to_string(n));
+      Fenster w;
+      Rechne(w, n, g, fall.gegeben);
+      ASSERT_TRUE(w.k.Berechnet) << w.k;
+      const std::string text = Text(w);
+      const auto s = Schritte(text);
+      PrueftWerteUndFormeln(w, s, fall.gegeben);
+      // The shown body's steps in the solver's order: the unknowns of the
+      // search, then the relations.
+      std::vector<std::string> erwartet;
+      for (int i : {A1, A2, H, G1, G2, V, HS, S, M, O})
+        if (i != fall.gegeben[0] && i != fall.gegeben[1] && i != fall.gegeben[2])
+          erwartet.emplace_back(GroessenName(i, n == 0));
+      EXPECT_EQ(Namen(s), erwartet) << text;
+      EXPECT_NE(text.find("drei Gleichungen"), std::string::npos) << text;
+      const bool gesucht = text.find("es bleibt die Gleichung") != std::string::npos;
+      EXPECT_EQ(gesucht, fall.suche) << text;
+      // Two bodies or more: the others are listed with their values.
+      // (The cone's status label says "Kegel" once the edits are written.)
+      std::string status;
+      for (const std::string& t : w.f.statusHistory)
+        if (t != "Kegel") status = t;
+      const bool mehrere = status.find(" Körper") != std::string::npos;
+      EXPECT_EQ(text.find("Weitere Körper zu diesen Werten:") != std::string::npos, mehrere)
+          << status << "\n" << text;
+      EXPECT_EQ(text.find("Gefunden: ") != std::string::npos, mehrere) << text;
+    }
+  }
+}
+
+struct Fehlerfall {
+  const char* name;
+  double n;
+  std::initializer_list<int> flags;
+  std::array<double, 10> werte;
+  std::vector<std::string> erwartet;  // lines (parts of them) in this order
+  bool rot;  // the failure display
+};
+
+TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
+  const Fehlerfall faelle[] = {
+      {"s shorter than half the edge difference", 4, {kA1, kA2, kS},
+       {10, 2, 0, 0, 1, 0, 0, 0, 0, 0},
+       {"3. hs (Seitenhöhe)", "   hs = √(s² − ((a1 − a2) / 2)²) = √(1,00² − ((10,00 − 2,00) / 2)²)",
+        "Hier bricht die Rechnung ab: Wurzel aus einer negativen Zahl: s ist kürzer als (a1 − a2) / 2.",
+        "Fehlermeldung: Ungültige Gleitkommaoperation.", "Die Werte in den Feldern sind kein Körper."},
+       false},
+      {"cone: slant shorter than the radius difference", 0, {kA1, kA2, kHs},
+       {8, 3, 0, 4, 0, 0, 0, 0, 0, 0},
+       {"   h = √(hs² − (r1 − r2)²) = √(4,00² − (8,00 − 3,00)²)",
+        "Hier bricht die Rechnung ab: Wurzel aus einer negativen Zahl: hs ist kürzer als r1 − r2."},
+       false},
+      {"h above hs", 4, {kA1, kH, kHs}, {8, 0, 5, 4, 0, 0, 0, 0, 0, 0},
+       {"kein Körper: h = 5,00 ist größer als hs = 4,00", "Die Werte in den Feldern sind kein Körper."},
+       true},
+      {"volume too small for the base", 4, {kA1, kH, kV}, {8, 0, 3, 0, 0, 0, 0, 10, 0, 0},
+       {"kein Körper: V ist zu klein; zu 64,00 und h = 3,00 gehört mindestens V = 64,00.",
+        "Die Werte in den Feldern sind kein Körper."},
+       true},
+      {"O below both bases", 4, {kA1, kA2, kO}, {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
+       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00)", "kein Körper: M = (-23,00) ist negativ"},
+       true},
+      {"not possible", 4, {kG1, kG2, kO}, {0, 0, 0, 0, 0, 64, 9, 0, 50, 0},
+       {"nicht möglich: O muss größer sein als Gr1 + Gr2",
+        "   O = 2 · (Gr1 + Gr2) = 2 · (64,00 + 9,00) = 146,00"},
+       false},
+      {"dependent givens", 4, {kA1, kG1, kH}, {8, 0, 4, 0, 0, 64, 0, 0, 0, 0},
+       {"Status: a1 und Gr1 hängen zusammen", "Eine von ihnen abwählen und eine andere Größe ankreuzen."},
+       false},
+      {"more than three", 4, {kA1, kA2, kH, kV}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Mehr als drei Größen sind angekreuzt: nur drei ankreuzen"}, false},
+      {"one corner", 1, {kA1, kA2, kH}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Eine Grundfläche braucht mindestens 3 Ecken"}, false},
+      {"two ticks", 4, {kA1, kA2}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Weniger als drei Größen sind angekreuzt"}, false},
+      {"negative given", 4, {kA1, kA2, kH}, {8, 0, -4, 0, 0, 0, 0, 0, 0, 0},
+       {"h = (-4,00) ist negativ", "Die Werte in den Feldern sind kein Körper."}, true},
+      {"general solver, no body", 4, {kA1, kH, kM}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 90.5},
+       {"es bleibt die Gleichung", "kein Körper zu diesen Werten: keine Lösung",
+        "Die Werte in den Feldern sind kein Körper."},
+       true},
+  };
+  for (const Fehlerfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.setEditText(0, std::to_string(static_cast<int>(fall.n)));
+    w.k.Werte[0] = fall.n;
+    for (int i = 1; i <= 10; ++i) w.k.Werte[i] = fall.werte[i - 1];
+    w.tick(fall.flags);
+    Wahl(w.k, w.f);
+    // The window does this when an error ends the pass.
+    try {
+      Ausrechnen(w.k, w.f);
+    } catch (const TFehler& e) {
+      w.f.weg.Abbruch(e.what());
+    }
+    const std::string text = Text(w);
+    std::size_t p = 0;
+    for (const std::string& z : fall.erwartet) {
+      const std::size_t q = text.find(z, p);
+      ASSERT_NE(q, std::string::npos) << z << "\n" << text;
+      p = q + z.size();
+    }
+    EXPECT_EQ(w.f.red, fall.rot) << text;
+    EXPECT_EQ(text.find("Die Werte in den Feldern sind kein Körper.") != std::string::npos,
+              fall.rot || !w.f.weg.Abbruch().empty())
+        << text;
+  }
+}
+
+TEST(Rechenweg, APassThatCannotReadItsValuesLeavesNothingOfTheLastOne) {
+  Fenster w;
+  w.f.edits = {"4", "8", "0", "4", "0", "0", "0", "0", "0", "0", "0"};
+  w.tick({kA1, kA2, kH});
+  Wert_holen(w.k, w.f);
+  ASSERT_NE(Text(w).find("85,33"), std::string::npos);
+  w.f.edits[3] = "vier";
+  try {
+    Wert_holen(w.k, w.f);
+    ADD_FAILURE() << "no conversion error";
+  } catch (const TFehler& e) {
+    w.f.weg.Abbruch(e.what());
+  }
+  EXPECT_EQ(Text(w),
+            "Rechenweg\nDie Rechnung hat nicht begonnen: 'vier' ist kein gültiger Gleitkommawert. "
+            "In jedes Feld eine Zahl eingeben.\n");
+}
+
+TEST(Rechenweg, RecordingChangesNoResult) {
+  // The same passes with and without a recorder: the same edits and status.
+  for (const Tabellenfall& fall : kTabelle) {
+    SCOPED_TRACE(fall.name);
+    const TGroessen g = Stumpf(5);
+    Fenster mit, ohne;
+    ohne.f.aufzeichnen = false;
+    Rechne(mit, 5, g, fall.gegeben);
+    Rechne(ohne, 5, g, fall.gegeben);
+    EXPECT_EQ(mit.f.edits, ohne.f.edits);
+    EXPECT_EQ(mit.f.statusHistory, ohne.f.statusHistory);
+    EXPECT_EQ(ohne.f.weg.Anzahl(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace fm::test
