@@ -40,8 +40,8 @@ import -window root -strip "$out/rechenweg.png"
 echo "wrote $out/rechenweg.png"
 x11_focus "$rw"
 x11_key Escape
-x11_poll 10 bash -c '! xdotool search --all --onlyvisible --pid "$0" --name "^Rechenweg$"' \
-  "$X11_APP_PID" || x11_fail "Escape left the window 'Rechenweg' open"
+closed() { ! rechenweg >/dev/null; }
+x11_poll 10 closed || x11_fail "Escape left the window 'Rechenweg' open"
 x11_focus "$X11_APP_WIN"
 
 x11_set n 0
