@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +119,62 @@ void AktionAllgemein(benchmark::State& state) {
       benchmark::Counter(f->passes() - passes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(AktionAllgemein)->Name("Aktion/VOM_allgemeiner_Loeser_wechselnd");
+
+// The Rechenweg recorder against one that records nothing, in one run:
+// the same action with the recorder on and off in turn, each timed on its
+// own, so that the machine's drift falls on both alike. Counters: the mean
+// of each (µs) and their ratio. With the window open, every pass also
+// builds the text and shows it.
+void AktionRechenweg(benchmark::State& state, Koerper body, bool fensterOffen) {
+  std::string fehler;
+  fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
+  auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
+  f->show();
+  settle(*f);
+  f->Edit0->setText(body.ecken);
+  f->Edit2->setText(body.a2);
+  enter(f->Edit3);
+  settle(*f);
+  if (fensterOffen) {
+    f->Rechenweg_zeigen(f->Rechenweg);
+    settle(*f);
+  }
+  const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
+  std::array<double, 2> zeit{};
+  std::array<std::int64_t, 2> anzahl{};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int an = fensterOffen ? 1 : static_cast<int>(i % 4 < 2);
+    f->setRechenwegAufzeichnung(an);
+    f->Edit1->setText(a1[i++ % 2]);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    enter(f->Edit3);
+    settle(*f);
+    zeit[an] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                    .count();
+    ++anzahl[an];
+  }
+  f->setRechenwegAufzeichnung(true);
+  enter(f->Edit3);
+  settle(*f);
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (f->letzterRechenweg().Anzahl() == 0) state.SkipWithError("nothing recorded");
+  if (!fensterOffen && anzahl[0] > 0 && anzahl[1] > 0) {
+    state.counters["mit_us"] = zeit[1] / anzahl[1];
+    state.counters["ohne_us"] = zeit[0] / anzahl[0];
+    state.counters["verhaeltnis"] = (zeit[1] / anzahl[1]) / (zeit[0] / anzahl[0]);
+  }
+}
+BENCHMARK_CAPTURE(AktionRechenweg, Startkoerper_Aufzeichnung_im_Wechsel, kStart, false)
+    ->Name("Aktion/Rechenweg_Aufzeichnung_im_Wechsel/Startkoerper");
+BENCHMARK_CAPTURE(AktionRechenweg, Kegel_Aufzeichnung_im_Wechsel, kKegel, false)
+    ->Name("Aktion/Rechenweg_Aufzeichnung_im_Wechsel/Kegel");
+BENCHMARK_CAPTURE(AktionRechenweg, Startkoerper_Fenster_offen, kStart, true)
+    ->Name("Aktion/Rechenweg_Fenster_offen/Startkoerper");
+BENCHMARK_CAPTURE(AktionRechenweg, Kegel_Fenster_offen, kKegel, true)
+    ->Name("Aktion/Rechenweg_Fenster_offen/Kegel");
 
 BENCHMARK_CAPTURE(Aktion, Startkoerper_gleich, kStart, false);
 BENCHMARK_CAPTURE(Aktion, Startkoerper_wechselnd, kStart, true);

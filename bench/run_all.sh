@@ -48,7 +48,7 @@ for b in "${benches[@]}"; do
   "$build/$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true "${min_time[@]}" \
     --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
   jq -r '.benchmarks[] | select(.aggregate_name == "median")
-    | [.run_name, .real_time, .cpu_time, .time_unit] | @tsv' "$out/$b.json" >>"$out/medians"
+    | [.run_name, .real_time, .cpu_time, .time_unit, (.verhaeltnis // "")] | @tsv' "$out/$b.json" >>"$out/medians"
 done
 awk -F'\t' '
   function us(v, unit) { return unit == "ns" ? v / 1000 : unit == "ms" ? v * 1000 : unit == "s" ? v * 1e6 : v }
@@ -62,6 +62,12 @@ awk -F'\t' '
     c = geprueft[name]; u = us($3, $4); r = c / u
     printf "| %s checked vs unchecked | %s vs %s: %.2f× | ≤ 1.5× | %s |\n", name, zeit(c), zeit(u), r,
       r <= 1.5 ? "holds" : sprintf("over by %.1f %%", (r / 1.5 - 1) * 100)
+    next
+  }
+  # The Rechenweg recorder against one that records nothing, in one run.
+  $1 ~ /Rechenweg_Aufzeichnung_im_Wechsel/ {
+    printf "| %s: with recorder vs without | %.3f× (action %s) | ≤ 1.05× | %s |\n", $1, $5, zeit(us($3, $4)),
+      $5 <= 1.05 ? "holds" : sprintf("over by %.1f %%", ($5 / 1.05 - 1) * 100)
     next
   }
   # The general solver: one row for all combinations, its median and worst.

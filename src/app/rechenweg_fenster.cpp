@@ -48,7 +48,14 @@ void RechenwegFenster::zeige(const TRechenweg& r, const QString& status, char se
   r_ = &r;
   status_ = status.toStdString();
   sep_ = sep;
-  text_->setHtml(QString::fromStdString(RechenwegHtml(r, status_, sep)));
+  // Shown as plain text, whose ² and √ are the school's notation too: laying
+  // out the HTML took twice as long as the rest of the action. The HTML
+  // goes to the clipboard only.
+  const QString text = QString::fromStdString(RechenwegText(r, status_, sep));
+  // A chain of passes mostly ends with the text it began with.
+  if (text == gezeigt_) return;
+  gezeigt_ = text;
+  text_->setPlainText(text);
   // A new pass is a new text: it is read from its beginning.
   text_->verticalScrollBar()->setValue(0);
 }

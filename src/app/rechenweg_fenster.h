@@ -3,6 +3,7 @@
 // to read and select, and a button that copies it as plain text and HTML.
 
 #include <QDialog>
+#include <QString>
 #include <string>
 
 #include "calc/rechenweg.h"
@@ -28,6 +29,7 @@ class RechenwegFenster : public QDialog {
   const TRechenweg* r_ = nullptr;
   std::string status_;
   char sep_ = ',';
+  QString gezeigt_;
   QTextBrowser* text_;
   QPushButton *kopieren_, *schliessen_;
 };

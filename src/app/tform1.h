@@ -80,7 +80,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   char decimalSeparator() const override;
   // Only passes record: a solver run outside one leaves the last pass's
   // record as it is.
-  fm::TRechenweg* rechenweg() override { return inPass_ ? &rechenweg_ : nullptr; }
+  fm::TRechenweg* rechenweg() override { return inPass_ && aufzeichnen_ ? &rechenweg_ : nullptr; }
+  // Benchmarks compare passes with a recorder that records nothing.
+  void setRechenwegAufzeichnung(bool an) { aufzeichnen_ = an; }
 
   fm::ui::Label *Eckzahl, *Gs1, *Gs2, *Hoehe, *Shoehe, *Skante, *Gfl1, *Gfl2, *Vol, *Oberfl,
       *Mantel, *Label12, *Label13, *Label14, *Label15, *Feld, *Label1;
@@ -160,5 +162,6 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;
+  bool aufzeichnen_ = true;
   fm::RechenwegFenster* rechenwegFenster_ = nullptr;
 };

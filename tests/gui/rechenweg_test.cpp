@@ -36,13 +36,10 @@ std::string status(const TForm1& f) {
   return ui::withoutMarks(f.Feld->caption()).toStdString();
 }
 
-// What the window must show for the last pass: the HTML of its record as a
-// text document renders it.
+// What the window must show for the last pass: the text of its record.
 QString erwartet(const TForm1& f) {
-  QTextDocument d;
-  d.setHtml(
-      QString::fromStdString(RechenwegHtml(f.letzterRechenweg(), status(f), f.decimalSeparator())));
-  return d.toPlainText();
+  return QString::fromStdString(
+      RechenwegText(f.letzterRechenweg(), status(f), f.decimalSeparator()));
 }
 
 void aktiv(TForm1& f) {
