@@ -44,8 +44,9 @@ struct Koerper {
   bool hervorhebungen;
 };
 
-void Aktion(benchmark::State& state, Koerper body, bool wechselnd) {
-  std::string fehler;
+// The window shown with the body computed; an error box's text goes to
+// `fehler` instead of a dialog.
+std::unique_ptr<TForm1> fenster(const Koerper& body, std::string& fehler) {
   fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
   auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
   f->show();
@@ -56,6 +57,12 @@ void Aktion(benchmark::State& state, Koerper body, bool wechselnd) {
     c->setChecked(body.hervorhebungen);
   enter(f->Edit3);
   settle(*f);
+  return f;
+}
+
+void Aktion(benchmark::State& state, Koerper body, bool wechselnd) {
+  std::string fehler;
+  auto f = fenster(body, fehler);
 
   const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
   const int passes = f->passes(), drawings = f->drawings();
@@ -127,14 +134,7 @@ BENCHMARK(AktionAllgemein)->Name("Aktion/VOM_allgemeiner_Loeser_wechselnd");
 // builds the text and shows it.
 void AktionRechenweg(benchmark::State& state, Koerper body, bool fensterOffen) {
   std::string fehler;
-  fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
-  auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
-  f->show();
-  settle(*f);
-  f->Edit0->setText(body.ecken);
-  f->Edit2->setText(body.a2);
-  enter(f->Edit3);
-  settle(*f);
+  auto f = fenster(body, fehler);
   if (fensterOffen) {
     f->Rechenweg_zeigen(f->Rechenweg);
     settle(*f);
