@@ -16,6 +16,7 @@
 #include <string>
 
 #include "calc/fehler.h"
+#include "calc/rechenweg_text.h"
 #include "calc/wertformat.h"
 #include "core/fenster.h"
 #include "input/umwandlung.h"
@@ -111,6 +112,16 @@ void ankreuzen(FuzzedDataProvider& d, fm::test::Fenster& w) {
 
 }  // namespace
 
+// The Rechenweg of every pass, failed ones with their error, builds as
+// text and HTML; a finished pass shows each step it completed.
+void rechenweg(fm::test::Fenster& w, const char* abbruch) {
+  if (*abbruch) w.f.weg.Abbruch(abbruch);
+  const std::string text = fm::RechenwegText(w.f.weg, w.f.caption(fm::Beschriftung::Feld), ',');
+  const std::string html = fm::RechenwegHtml(w.f.weg, w.f.caption(fm::Beschriftung::Feld), ',');
+  muss(text.starts_with("Rechenweg\n") && html.find("</body></html>") != std::string::npos,
+       "a Rechenweg without its frame", w.k);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider d(data, size);
   fm::test::Fenster w;
@@ -169,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       else
         fm::Ausrechnen(w.k, w.f);
     } catch (const fm::TUmwandlungsFehler& e) {
+      rechenweg(w, e.what());
       muss(ausTexten, "a conversion error without reading the edits", w.k);
       // what() is a C string: a typed NUL ends it early.
       const std::string text = e.what();
@@ -180,10 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       muss(w.f.edits == vorher, "a failed reading changed an edit", w.k);
       continue;
     } catch (const std::exception& e) {
+      rechenweg(w, e.what());
       muss(kennt(e.what()), e.what(), w.k);
       muss(w.f.edits == vorher, "a failed pass changed an edit", w.k);
       continue;
     }
+    rechenweg(w, "");
 
     if (w.f.caption(fm::Beschriftung::Feld) == "Auswahl auf drei feste Größen beschränken") {
       muss(w.f.edits == vorher, "a refused pass changed an edit", w.k);

@@ -1,6 +1,7 @@
 #include "calc/rechenweg_text.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,11 @@ class TSchreiber {
 
  private:
   std::string Name(int i) const { return std::string(GroessenName(i, kegel_)); }
+  // A failed step may have read an overflow: the text says so, it does
+  // not fail itself.
   std::string Zahl(double x) const {
+    if (std::isnan(x)) return "(keine Zahl)";
+    if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
     std::string t = Wertformat(x, sep_);
     return t.front() == '-' ? "(" + t + ")" : t;
   }

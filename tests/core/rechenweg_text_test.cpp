@@ -296,6 +296,8 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        {"kein Körper: V ist zu klein; zu 64,00 und h = 3,00 gehört mindestens V = 64,00.",
         "Die Werte in den Feldern sind kein Körper."},
        true},
+      {"volume too small, its least value beyond a double", 4, {kA1, kH, kV},
+       {1e150, 0, 1e10, 0, 0, 0, 0, 1, 0, 0}, {"gehört mindestens V = ∞."}, true},
       {"O below both bases", 4, {kA1, kA2, kO}, {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
        {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00)", "kein Körper: M = (-23,00) ist negativ"},
        true},
