@@ -503,10 +503,16 @@ void TForm1::pass(int chain, F&& f) {
   inPass_ = true;
   requestedInPass_ = false;
   ++passes_;
+  // Only passes record: a solver run outside one (the status label's click)
+  // leaves the last pass's record as it is.
+  setRechenweg(aufzeichnen_ ? &rechenweg_ : nullptr);
   struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{inPass_};
+    TForm1& f;
+    ~Reset() {
+      f.inPass_ = false;
+      f.setRechenweg(nullptr);
+    }
+  } reset{*this};
   rechenweg_.Leere();
   try {
     f();

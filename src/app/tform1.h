@@ -78,9 +78,6 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void setDrawingVisible(bool visible) override;
   void Zeichnen() override;
   char decimalSeparator() const override;
-  // Only passes record: a solver run outside one leaves the last pass's
-  // record as it is.
-  fm::TRechenweg* rechenweg() override { return inPass_ && aufzeichnen_ ? &rechenweg_ : nullptr; }
   // Benchmarks compare passes with a recorder that records nothing.
   void setRechenwegAufzeichnung(bool an) { aufzeichnen_ = an; }
 

@@ -35,8 +35,16 @@ class FormPort {
   // The user's locale.
   virtual char decimalSeparator() const = 0;
 
-  // Where the solvers record their steps; null records nothing.
-  virtual TRechenweg* rechenweg() { return nullptr; }
+  // Where the solvers record their steps; null records nothing. A plain
+  // pointer rather than a virtual call: every solver asks for it, and the
+  // fastest take a few nanoseconds.
+  TRechenweg* rechenweg() const { return rechenweg_; }
+
+ protected:
+  void setRechenweg(TRechenweg* r) { rechenweg_ = r; }
+
+ private:
+  TRechenweg* rechenweg_ = nullptr;
 };
 
 }  // namespace fm

@@ -8,6 +8,7 @@
 // it: a step left open is the one whose checked arithmetic failed.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -139,16 +140,35 @@ class TRechenweg {
   int gegebenAnzahl_ = 0;
 };
 
-// Enters a step on recorder r (may be null), evaluates it and completes it.
-template <class F>
-inline double Schritt(TRechenweg* r, TFormel formel, int groesse, std::array<double, 3> ein,
-                      F&& rechnung) {
-  TSchritt* s = r ? r->Schritt(formel, groesse, ein[0], ein[1], ein[2]) : nullptr;
-  const double x = rechnung();
+// Recording through r, which may be null, or compiled out: the table
+// solvers are built for both, so that a pass without a recorder runs the
+// bare formulas.
+inline TSchritt* Eintrag(TRechenweg* r, TFormel formel, int groesse, double e0 = 0,
+                         double e1 = 0, double e2 = 0) {
+  return r ? r->Schritt(formel, groesse, e0, e1, e2) : nullptr;
+}
+inline std::nullptr_t Eintrag(std::nullptr_t, TFormel, int, double = 0, double = 0,
+                              double = 0) {
+  return nullptr;
+}
+inline void Fertig(TSchritt* s, double ergebnis) {
   if (s) {
-    s->ergebnis = x;
+    s->ergebnis = ergebnis;
     s->fertig = true;
   }
+}
+inline void Fertig(std::nullptr_t, double) {}
+inline void Marke(TRechenweg* r, TFormel formel, int groesse = 0, double e0 = 0, double e1 = 0) {
+  if (r) r->Marke(formel, groesse, e0, e1);
+}
+inline void Marke(std::nullptr_t, TFormel, int = 0, double = 0, double = 0) {}
+
+// Enters a step, evaluates it and completes it.
+template <class R, class F>
+inline double Schritt(R r, TFormel formel, int groesse, std::array<double, 3> ein, F&& rechnung) {
+  auto s = Eintrag(r, formel, groesse, ein[0], ein[1], ein[2]);
+  const double x = rechnung();
+  Fertig(s, x);
   return x;
 }
 

@@ -15,7 +15,7 @@ namespace fm::test {
 
 class FakeForm : public FormPort {
  public:
-  FakeForm() : boxes(17, false) {}
+  FakeForm() : boxes(17, false) { setRechenweg(&weg); }
 
   void setCaption(Beschriftung label, std::string_view text) override {
     captions[label] = std::string(text);
@@ -40,7 +40,8 @@ class FakeForm : public FormPort {
   void setDrawingVisible(bool v) override { drawingVisible = v; }
   void Zeichnen() override { ++drawings; }
   char decimalSeparator() const override { return separator; }
-  TRechenweg* rechenweg() override { return aufzeichnen ? &weg : nullptr; }
+  // A recorder that records nothing, as the benchmarks compare.
+  void aufzeichnen(bool an) { setRechenweg(an ? &weg : nullptr); }
 
   std::map<Beschriftung, std::string> captions;
   std::vector<std::string> statusHistory;
@@ -54,7 +55,6 @@ class FakeForm : public FormPort {
   int colourChanges = 0;
   char separator = ',';
   TRechenweg weg;
-  bool aufzeichnen = true;
 };
 
 }  // namespace fm::test

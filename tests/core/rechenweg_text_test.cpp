@@ -373,7 +373,7 @@ TEST(Rechenweg, RecordingChangesNoResult) {
     SCOPED_TRACE(fall.name);
     const TGroessen g = Stumpf(5);
     Fenster mit, ohne;
-    ohne.f.aufzeichnen = false;
+    ohne.f.aufzeichnen(false);
     Rechne(mit, 5, g, fall.gegeben);
     Rechne(ohne, 5, g, fall.gegeben);
     EXPECT_EQ(mit.f.edits, ohne.f.edits);
