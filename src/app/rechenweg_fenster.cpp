@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "calc/rechenweg_text.h"
@@ -18,10 +18,12 @@ RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Rechenweg"));
   setModal(false);
 
-  text_ = new QTextBrowser(this);
+  // Plain text, laid out line by line: far cheaper to refill after each
+  // pass than a rich-text view.
+  text_ = new QPlainTextEdit(this);
+  text_->setReadOnly(true);
   text_->setObjectName(QStringLiteral("RechenwegText"));
   text_->setAccessibleName(QStringLiteral("Rechenweg"));
-  text_->setOpenLinks(false);
   // Keyboard users select too; the text is never edited.
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 

@@ -9,7 +9,7 @@
 #include "calc/rechenweg.h"
 
 class QPushButton;
-class QTextBrowser;
+class QPlainTextEdit;
 
 namespace fm {
 
@@ -30,7 +30,7 @@ class RechenwegFenster : public QDialog {
   std::string status_;
   char sep_ = ',';
   QString gezeigt_;
-  QTextBrowser* text_;
+  QPlainTextEdit* text_;
   QPushButton *kopieren_, *schliessen_;
 };
 

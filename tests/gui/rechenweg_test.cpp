@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cstdlib>
@@ -27,9 +28,9 @@ RechenwegFenster* fenster(const TForm1& f) {
   return f.findChild<RechenwegFenster*>(QStringLiteral("RechenwegFenster"));
 }
 
-QTextBrowser* textfeld(const TForm1& f) {
+QPlainTextEdit* textfeld(const TForm1& f) {
   RechenwegFenster* w = fenster(f);
-  return w ? w->findChild<QTextBrowser*>(QStringLiteral("RechenwegText")) : nullptr;
+  return w ? w->findChild<QPlainTextEdit*>(QStringLiteral("RechenwegText")) : nullptr;
 }
 
 std::string status(const TForm1& f) {
@@ -154,7 +155,7 @@ TEST(Rechenweg, ClickOrAltWOpensOneWindow) {
 TEST(Rechenweg, TextIsReadOnlySelectableAndNamed) {
   auto f = startForm();
   f->Rechenweg->click();
-  QTextBrowser* t = textfeld(*f);
+  QPlainTextEdit* t = textfeld(*f);
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->isReadOnly());
   const Qt::TextInteractionFlags flags = t->textInteractionFlags();
@@ -173,7 +174,7 @@ TEST(Rechenweg, WindowFollowsEveryPass) {
   BoxRecorder boxen;
   auto f = startForm();
   f->Rechenweg->click();
-  QTextBrowser* t = textfeld(*f);
+  QPlainTextEdit* t = textfeld(*f);
   ASSERT_NE(t, nullptr);
 
   // Each typed into its edit and calculated with Enter.
