@@ -29,7 +29,7 @@ constexpr const char* kBeschreibung[] = {"",
                                          "Mantel"};
 
 // A formula with placeholders: {0} {1} {2} for the numbers a step read,
-// {n} for the corner count, {z} for the quantity it computes.
+// {n} for the corner count.
 struct TVorlage {
   std::string formel;
   std::array<int, 3> namen{};  // quantity of each placeholder
