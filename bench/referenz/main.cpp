@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   place(new QToolButton(&window), {688, 440, 98, 85});
   place(new QPushButton(QStringLiteral("Berechnung"), &window), {688, 392, 98, 33});
   place(new QPushButton(QStringLiteral("Kopieren"), &window), {504, 48, 281, 33});
+  place(new QPushButton(QStringLiteral("Rechenweg"), &window), {688, 530, 98, 25});
   place(new QWidget(&window), {8, 8, 481, 497});
   place(new QPlainTextEdit(QStringLiteral("Text"), &window), {680, 328, 121, 65});
   QTimer timer(&window);
