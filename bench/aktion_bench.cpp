@@ -96,14 +96,7 @@ Koerper ecken(std::int32_t n) {
 // 336 and 340 so that every pass finds a new body.
 void AktionAllgemein(benchmark::State& state) {
   std::string fehler;
-  fm::ui::Fehlerbox::setHandler([&](const QString& t) { fehler = t.toStdString(); });
-  auto f = std::make_unique<TForm1>(QSize(1024, 768), QStringList());
-  f->show();
-  settle(*f);
-  f->Edit0->setText(QStringLiteral("6"));
-  f->Edit2->setText(QStringLiteral("3"));
-  enter(f->Edit3);
-  settle(*f);
+  auto f = fenster({QStringLiteral("6"), QStringLiteral("3"), false}, fehler);
   for (QCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3}) c->click();
   for (QCheckBox* c : {f->CheckBox8, f->CheckBox9, f->CheckBox10}) c->click();
   enter(f->Edit3);

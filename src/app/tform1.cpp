@@ -20,6 +20,7 @@
 
 #include "app/rechenweg_fenster.h"
 #include "calc/loeser.h"
+#include "calc/namen.h"
 #include "calc/wertformat.h"
 #include "export/arbeitsblatt.h"
 #include "export/bild.h"
@@ -319,16 +320,6 @@ void TForm1::nameControls() {
 void TForm1::nameQuantities() {
   if (!QAccessible::isActive()) return;
   const bool kegel = Gs1->caption().startsWith(u'r');
-  const QString what[] = {kegel ? u"unterer Radius"_qs : u"untere Grundkante"_qs,
-                          kegel ? u"oberer Radius"_qs : u"obere Grundkante"_qs,
-                          u"Höhe"_qs,
-                          u"Seitenhöhe"_qs,
-                          u"Seitenkante"_qs,
-                          u"untere Grundfläche"_qs,
-                          u"obere Grundfläche"_qs,
-                          u"Volumen"_qs,
-                          u"Oberfläche"_qs,
-                          u"Mantel"_qs};
   ui::Label* const labels[] = {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel};
   ui::CheckBox* const given[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
                                  CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10};
@@ -336,7 +327,9 @@ void TForm1::nameQuantities() {
   for (int i = 0; i < 10; ++i) {
     const QString name = ui::withoutMarks(labels[i]->caption());
     ui::setAccessibleNameIfNew(edit(i + 1), name);
-    ui::setAccessibleDescriptionIfNew(edit(i + 1), what[i]);
+    const std::string_view what = fm::GroessenBeschreibung(i + 1, kegel);
+    ui::setAccessibleDescriptionIfNew(edit(i + 1),
+                                      QString::fromUtf8(what.data(), qsizetype(what.size())));
     ui::setAccessibleNameIfNew(given[i], name + u" gegeben"_qs);
     if (i < 5) ui::setAccessibleNameIfNew(colour[i], name + u" farbig einzeichnen"_qs);
   }
@@ -513,7 +506,6 @@ void TForm1::pass(int chain, F&& f) {
       f.setRechenweg(nullptr);
     }
   } reset{*this};
-  rechenweg_.Leere();
   try {
     f();
   } catch (const std::exception& e) {

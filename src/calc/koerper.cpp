@@ -1,35 +1,8 @@
 #include "calc/koerper.h"
 
 #include <ostream>
-#include <stdexcept>
 
 namespace fm {
-
-namespace {
-template <class K>
-auto& groesse(K& k, int i) {
-  switch (i) {
-    case 1: return k.a1;
-    case 2: return k.a2;
-    case 3: return k.h;
-    case 4: return k.hs;
-    case 5: return k.s;
-    case 6: return k.G1;
-    case 7: return k.G2;
-    case 8: return k.V;
-    case 9: return k.O;
-    case 10: return k.M;
-    default: throw std::out_of_range("named quantity index");
-  }
-}
-}  // namespace
-
-double& TKoerper::Groesse(int i) {
-  return groesse(*this, i);
-}
-double TKoerper::Groesse(int i) const {
-  return groesse(*this, i);
-}
 
 std::ostream& operator<<(std::ostream& os, const TKoerper& k) {
   os << "TKoerper{Ecken=" << k.Ecken << " Kegel=" << k.Kegel << " Berechnet=" << k.Berechnet

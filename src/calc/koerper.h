@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,24 @@ struct TKoerper {
   TFarbe FarbeGrau = 0;
   bool BlinkPhase = false;
 
-  // The named quantity of row i (1 = a1 ... 10 = M).
-  double& Groesse(int i);
-  double Groesse(int i) const;
+  // The named quantity of row i (1 = a1 ... 10 = M). Inline: with i known
+  // where a solver uses it, it is the member itself.
+  double& Groesse(int i) {
+    switch (i) {
+      case 1: return a1;
+      case 2: return a2;
+      case 3: return h;
+      case 4: return hs;
+      case 5: return s;
+      case 6: return G1;
+      case 7: return G2;
+      case 8: return V;
+      case 9: return O;
+      case 10: return M;
+      default: throw std::out_of_range("named quantity index");
+    }
+  }
+  double Groesse(int i) const { return const_cast<TKoerper&>(*this).Groesse(i); }
 };
 
 // Lets a failing test show the whole state.

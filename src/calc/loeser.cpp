@@ -13,23 +13,6 @@ namespace {
 
 enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
 
-// TKoerper::Groesse, but seen by the solvers: with the number known where
-// it is inlined, it is the member itself.
-double& Groesse(TKoerper& k, int i) {
-  switch (i) {
-    case A1: return k.a1;
-    case A2: return k.a2;
-    case H: return k.h;
-    case HS: return k.hs;
-    case S: return k.s;
-    case G1: return k.G1;
-    case G2: return k.G2;
-    case V: return k.V;
-    case O: return k.O;
-    default: return k.M;
-  }
-}
-
 void Status(FormPort& f, std::string_view text) {
   f.setCaption(Beschriftung::Feld, text);
 }
@@ -89,7 +72,7 @@ void SeitenkanteSchritt(TKoerper& k, R r) {
 template <class R>
 void GleichSchritt(TKoerper& k, R r, int ziel) {
   const double x = ziel == S ? k.hs : k.s;
-  Groesse(k, ziel) = Schritt(r, TFormel::Gleich, ziel, {x, 0, 0}, [&] { return x; });
+  k.Groesse(ziel) = Schritt(r, TFormel::Gleich, ziel, {x, 0, 0}, [&] { return x; });
 }
 
 template <class R>
@@ -119,7 +102,7 @@ void SeitenkanteWennFlaechen(TKoerper& k, R r) {
 template <class R>
 void AusMantel(TKoerper& k, R r) {
   const int ziel = k.Kegel ? S : HS;
-  Groesse(k, ziel) = Schritt(r, TFormel::SeitenhoeheAusMantel, ziel, {k.M, k.a1, k.a2},
+  k.Groesse(ziel) = Schritt(r, TFormel::SeitenhoeheAusMantel, ziel, {k.M, k.a1, k.a2},
                             [&] { return Pruefe(SeitenhoeheAusMantel(k, k.M)); });
   if (k.Kegel) GleichSchritt(k, r, HS);
   HoeheAusSeitenhoeheSchritt(k, r);
@@ -154,14 +137,14 @@ template <class R>
 void FehlendeGrundflaecheSchritt(TKoerper& k, FormPort& f, R r, int ziel, double G) {
   auto s = Eintrag(r, TFormel::FehlendeGrundflaeche, ziel, G, k.h, k.V);
   const double t = FehlendeWurzel(k, f, r, G);
-  Groesse(k, ziel) = Pruefe(t * t);
-  Fertig(s, Groesse(k, ziel));
+  k.Groesse(ziel) = Pruefe(t * t);
+  Fertig(s, k.Groesse(ziel));
 }
 
 template <class R>
 void KanteAusGrundflaecheSchritt(TKoerper& k, R r, int ziel) {
-  const double G = Groesse(k, ziel + 5);
-  Groesse(k, ziel) = Schritt(r, TFormel::KanteAusGrundflaeche, ziel, {G, 0, 0},
+  const double G = k.Groesse(ziel + 5);
+  k.Groesse(ziel) = Schritt(r, TFormel::KanteAusGrundflaeche, ziel, {G, 0, 0},
                             [&] { return Pruefe(KanteAusGrundflaeche(k, G)); });
 }
 
@@ -170,7 +153,7 @@ void KanteAusGrundflaecheSchritt(TKoerper& k, R r, int ziel) {
 template <class R>
 void GroessereKante(TKoerper& k, R r, int ziel) {
   const double a = ziel == A2 ? k.a1 : k.a2;
-  Groesse(k, ziel) = Schritt(r, TFormel::GroessereKante, ziel, {a, k.h, k.hs}, [&] {
+  k.Groesse(ziel) = Schritt(r, TFormel::GroessereKante, ziel, {a, k.h, k.hs}, [&] {
     return Pruefe(
         KanteAusInkreisradius(k, Inkreisradius(k, a) + Wurzel(Quadrat(k.hs) - Quadrat(k.h))));
   });
@@ -196,8 +179,8 @@ double FehlendeFlaeche(double O, double M, double G) {
 
 template <class R>
 void KanteAusFlaecheSchritt(TKoerper& k, R r, int ziel) {
-  const double G = Groesse(k, ziel + 5);
-  Groesse(k, ziel) = Schritt(r, TFormel::KanteAusGrundflaeche, ziel, {G, 0, 0},
+  const double G = k.Groesse(ziel + 5);
+  k.Groesse(ziel) = Schritt(r, TFormel::KanteAusGrundflaeche, ziel, {G, 0, 0},
                             [&] { return Pruefe(KanteAusFlaechenfaktor(k, G)); });
 }
 
@@ -236,7 +219,7 @@ bool FehlendeFlaecheSchritt(TKoerper& k, FormPort& f, R r, int ziel) {
     NichtMoeglich(k, f, r);
     return false;
   }
-  Groesse(k, ziel) = rest;
+  k.Groesse(ziel) = rest;
   return true;
 }
 

@@ -26,6 +26,24 @@ constexpr int AndereGrundflaeche(int i) {
   return i;
 }
 
+// What quantity i is, in words, as screen readers and the Rechenweg say it.
+inline std::string_view GroessenBeschreibung(int i, bool kegel) {
+  static constexpr std::string_view kWas[] = {"",
+                                              "untere Grundkante",
+                                              "obere Grundkante",
+                                              "Höhe",
+                                              "Seitenhöhe",
+                                              "Seitenkante",
+                                              "untere Grundfläche",
+                                              "obere Grundfläche",
+                                              "Volumen",
+                                              "Oberfläche",
+                                              "Mantel"};
+  if (kegel && i == 1) return "unterer Radius";
+  if (kegel && i == 2) return "oberer Radius";
+  return kWas[i];
+}
+
 // Selection flag of quantity i: a1 is flag 10, M flag 1.
 constexpr int FlagDerGroesse(int i) {
   return 11 - i;

@@ -10,7 +10,6 @@ void TRechenweg::Beginne(const TKoerper& k) {
   werte_ = k.Werte;
   ecken_ = k.Ecken;
   kegel_ = k.Kegel;
-  auswahlAnzahl_ = k.AuswahlAnzahl;
   gegebenAnzahl_ = 0;
   for (int i = 1; i <= 10; ++i)
     if (k.Auswahl[FlagDerGroesse(i)]) gegeben_[gegebenAnzahl_++] = i;

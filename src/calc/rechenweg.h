@@ -121,7 +121,6 @@ class TRechenweg {
   const std::array<double, 11>& Werte() const { return werte_; }
   int Ecken() const { return ecken_; }
   bool Kegel() const { return kegel_; }
-  int AuswahlAnzahl() const { return auswahlAnzahl_; }
   const std::array<int, 10>& Gegeben() const { return gegeben_; }
   int GegebenAnzahl() const { return gegebenAnzahl_; }
 
@@ -135,7 +134,6 @@ class TRechenweg {
   std::array<double, 11> werte_{};
   int ecken_ = 0;
   bool kegel_ = false;
-  int auswahlAnzahl_ = 0;
   std::array<int, 10> gegeben_{};
   int gegebenAnzahl_ = 0;
 };

@@ -16,18 +16,6 @@ namespace {
 
 enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
 
-constexpr const char* kBeschreibung[] = {"",
-                                         "untere Grundkante",
-                                         "obere Grundkante",
-                                         "Höhe",
-                                         "Seitenhöhe",
-                                         "Seitenkante",
-                                         "untere Grundfläche",
-                                         "obere Grundfläche",
-                                         "Volumen",
-                                         "Oberfläche",
-                                         "Mantel"};
-
 // A formula with placeholders: {0} {1} {2} for the numbers a step read,
 // {n} for the corner count.
 struct TVorlage {
@@ -51,11 +39,7 @@ class TSchreiber {
     std::string t = Wertformat(x, sep_);
     return t.front() == '-' ? "(" + t + ")" : t;
   }
-  std::string Beschreibung(int i) const {
-    if (kegel_ && i == A1) return "unterer Radius";
-    if (kegel_ && i == A2) return "oberer Radius";
-    return kBeschreibung[i];
-  }
+  std::string Beschreibung(int i) const { return std::string(GroessenBeschreibung(i, kegel_)); }
   bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
   TVorlage Vorlage(const TSchritt& s) const;
   std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
