@@ -252,6 +252,7 @@ QImage refit(const QImage& old, QSize size, qreal ratio, const QColor& backgroun
   QImage next(size, QImage::Format_RGB32);
   next.setDevicePixelRatio(ratio);
   next.fill(background);
+  if (old.isNull()) return next;
   QPainter p(&next);
   p.drawImage(0, 0, old);
   p.end();
@@ -299,7 +300,10 @@ void PaintBox::showEvent(QShowEvent* e) {
 
 void PaintBox::setColor(const QColor& c) {
   color_ = c;
-  fitImage().fill(c);
+  // An image is made in this colour when first needed: the controls get
+  // their colour before the window is scaled, and an image of the designed
+  // size would be made and filled only to be replaced.
+  if (!image_.isNull()) image_.fill(c);
   if (!flat_.isNull()) flat_.fill(c);
   update();
 }
