@@ -1,5 +1,6 @@
 // The window names only faces that are installed: a face that is missing
 // sends Qt on a search of every installed font at start-up, once per face.
+#include <QApplication>
 #include <QFontInfo>
 
 #include "gui/form_fixture.h"
@@ -23,6 +24,17 @@ TEST(Schriften, EveryNamedFaceIsInstalled) {
     EXPECT_EQ(found.pixelSize(), w->font().pixelSize()) << w->objectName().toStdString();
     EXPECT_EQ(found.italic(), w->font().italic()) << w->objectName().toStdString();
   }
+}
+
+// The window borrows the application's font while it makes its controls;
+// dialogs, help and the Rechenweg window must find the desktop's again.
+TEST(Schriften, ApplicationFontIsTheDesktopsAfterStartUp) {
+  const QFont before = QApplication::font();
+  TForm1 f({1024, 768}, {});
+  EXPECT_EQ(QApplication::font(), before);
+  EXPECT_NE(f.font(), before);
+  QWidget other;
+  EXPECT_EQ(other.font(), before);
 }
 
 }  // namespace
