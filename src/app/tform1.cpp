@@ -9,9 +9,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QMenu>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -30,6 +32,7 @@
 #include "input/wahl.h"
 #include "pass/ausrechnen.h"
 #include "pass/wert_holen.h"
+#include "ui/ausgabe.h"
 #include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
 
@@ -452,8 +455,13 @@ void TForm1::paintEvent(QPaintEvent* e) {
   ui::Form::paintEvent(e);
   if (iconPending_) return;
   iconPending_ = true;
-  QTimer::singleShot(0, this,
-                     [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/fundamira-64.png"))); });
+  // Read as PNG and nothing else: a reader left to find the format has every
+  // image plugin look at the file first, loading them all (one with Qt Svg).
+  QTimer::singleShot(0, this, [this] {
+    QImageReader png(QStringLiteral(":/icons/fundamira-64.png"), "png");
+    png.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(png.read())));
+  });
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -808,17 +816,20 @@ void TForm1::Bild_speichern_unter(QObject*) {
 
 void TForm1::Bild_speichern(const QString& pfad) {
   guarded([this, &pfad] {
-    fm::Bild_speichern(pfad, fm::Fensterbild(this, Zeichnung), k_, schalter(), Zeichnung->size());
+    fm::Bild_speichern(pfad, fm::Fensterbild(this, Zeichnung), k_, schalter(), Zeichnung->size(),
+                       [](QIODevice& ziel, QSize groesse) {
+                         return ui::SvgGeraet(ziel, groesse, QStringLiteral("Fundamira"),
+                                              QStringLiteral("Kantenmodell"));
+                       });
   });
 }
 
 void TForm1::Arbeitsblatt_drucken(QObject*) {
   guarded([this] {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
-    drucker.setDocName(QStringLiteral("Fundamira – Arbeitsblatt"));
-    if (ui::Dialoge::drucker(this, drucker)) Arbeitsblatt_drucken(drucker);
+    const auto drucker = ui::Drucker(QStringLiteral("Fundamira – Arbeitsblatt"));
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+    if (ui::Dialoge::drucker(this, *drucker)) Arbeitsblatt_drucken(*drucker);
   });
 }
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "calc/fehler.h"
 
@@ -41,17 +40,12 @@ void Drahtmodell(const TKoerper& k, const TZeichenschalter& z, Canvas& c) {
   Zeichnen(frisch, c, z);
 }
 
-QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse) {
+QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse,
+                   const SvgGeraet& svg) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&puffer);
-  svg.setSize(groesse);
-  svg.setViewBox(QRect(QPoint(0, 0), groesse));
-  svg.setResolution(96);
-  svg.setTitle(QStringLiteral("Fundamira"));
-  svg.setDescription(QStringLiteral("Kantenmodell"));
-  QPainter p(&svg);
+  const std::unique_ptr<QPaintDevice> geraet = svg(puffer, groesse);
+  QPainter p(geraet.get());
   PainterCanvas c(p, groesse);
   Drahtmodell(k, z, c);
   p.end();
@@ -89,9 +83,9 @@ void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>&
 }
 
 void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
-                    const TZeichenschalter& z, QSize groesse) {
+                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svgGeraet) {
   if (QFileInfo(pfad).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-    const QByteArray svg = SvgBild(k, z, groesse);
+    const QByteArray svg = SvgBild(k, z, groesse, svgGeraet);
     Datei_schreiben(pfad, [&svg](QIODevice& d) { return d.write(svg) == svg.size(); });
   } else {
     Datei_schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });

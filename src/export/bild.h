@@ -9,12 +9,14 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "calc/koerper.h"
 #include "view/canvas.h"
 #include "view/zeichnen.h"
 
 class QIODevice;
+class QPaintDevice;
 class QPainter;
 
 namespace fm {
@@ -42,8 +44,14 @@ class PainterCanvas : public Canvas {
 // highlights are in their colours whatever the blink phase.
 void Drahtmodell(const TKoerper& k, const TZeichenschalter& z, Canvas& c);
 
+// Makes the device that writes an SVG document of the given size into the
+// device it is given; the caller's, as the SVG generator is loaded on first
+// use.
+using SvgGeraet = std::function<std::unique_ptr<QPaintDevice>(QIODevice& ziel, QSize groesse)>;
+
 // That frame as an SVG document of the drawing's size.
-QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse);
+QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse,
+                   const SvgGeraet& svg);
 
 // Writes through a temporary file in the target folder that replaces the
 // target only when complete. Throws TFehler with a German message.
@@ -51,6 +59,6 @@ void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>&
 
 // By the path's extension: ".svg" the frame, anything else the PNG picture.
 void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
-                    const TZeichenschalter& z, QSize groesse);
+                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svg);
 
 }  // namespace fm

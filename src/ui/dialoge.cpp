@@ -1,9 +1,10 @@
 #include "ui/dialoge.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
+
+#include "ui/ausgabe.h"
 
 namespace fm::ui {
 
@@ -31,10 +32,9 @@ QString Dialoge::speichernUnter(QWidget* parent, const QString& titel, const QSt
   return dialog.selectedFiles().value(0);
 }
 
-bool Dialoge::drucker(QWidget* parent, QPrinter& drucker) {
+bool Dialoge::drucker(QWidget* parent, QPagedPaintDevice& drucker) {
   if (druckerwahl_) return druckerwahl_(parent, drucker);
-  QPrintDialog dialog(&drucker, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return Ausgabe().druckdialog(parent, &drucker);
 }
 
 }  // namespace fm::ui

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace fm::ui {
@@ -18,12 +18,13 @@ class Dialoge {
   // selected filter.
   using Dateiwahl = std::function<QString(QWidget* parent, const QString& titel,
                                           const QString& vorschlag, const QStringList& filter)>;
-  // Lets the user set up the printer; false when cancelled.
-  using Druckerwahl = std::function<bool(QWidget* parent, QPrinter& drucker)>;
+  // Lets the user set up the printer (one made by ui::Drucker); false when
+  // cancelled.
+  using Druckerwahl = std::function<bool(QWidget* parent, QPagedPaintDevice& drucker)>;
 
   static QString speichernUnter(QWidget* parent, const QString& titel, const QString& vorschlag,
                                 const QStringList& filter);
-  static bool drucker(QWidget* parent, QPrinter& drucker);
+  static bool drucker(QWidget* parent, QPagedPaintDevice& drucker);
 
   static void setDateiwahl(Dateiwahl d) { dateiwahl_ = std::move(d); }
   static void setDruckerwahl(Druckerwahl d) { druckerwahl_ = std::move(d); }

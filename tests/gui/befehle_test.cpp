@@ -88,7 +88,8 @@ struct Befehle : ::testing::Test {
           dateivorschlag = vorschlag;
           return dateiantwort;
         });
-    ui::Dialoge::setDruckerwahl([this](QWidget*, QPrinter& p) {
+    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+      auto& p = static_cast<QPrinter&>(geraet);
       ++druckerFragen;
       druckerSeite = p.pageLayout().pageSize().id();
       p.setOutputFormat(QPrinter::PdfFormat);
@@ -101,7 +102,7 @@ struct Befehle : ::testing::Test {
       ADD_FAILURE() << "file dialog outside a test that expects it";
       return QString();
     });
-    ui::Dialoge::setDruckerwahl([](QWidget*, QPrinter&) {
+    ui::Dialoge::setDruckerwahl([](QWidget*, QPagedPaintDevice&) {
       ADD_FAILURE() << "print dialog outside a test that expects it";
       return false;
     });

@@ -43,6 +43,15 @@ check_layout() {
   else
     fault "usr/bin/fundamira missing or not executable"
   fi
+  # The module with SVG and printing, where the program looks for it: the
+  # folder it names relative to itself.
+  local modul
+  modul=$(strings -e l "$usr/bin/fundamira" | grep -m1 -x '/\.\./lib[^ ]*/fundamira/module' || true)
+  if [[ -z $modul ]]; then
+    fault "usr/bin/fundamira names no module folder"
+  elif [[ ! -s $usr/bin$modul/fundamira-ausgabe.so ]]; then
+    fault "usr/bin$modul/fundamira-ausgabe.so missing"
+  fi
   local f
   for f in "applications/$app_id.desktop" "metainfo/$app_id.metainfo.xml" \
            "icons/hicolor/scalable/apps/$app_id.svg"; do
