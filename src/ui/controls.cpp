@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <sys/mman.h>
+
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QIcon>
@@ -246,10 +248,34 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 namespace {
+// Memory the process has not used yet costs a page fault per page at its
+// first touch; mapped in one call with its pages populated, about half as
+// much. The drawing's image is the largest such block at start-up.
+QImage freshImage(QSize size) {
+  const qsizetype stride = size.width() * qsizetype(sizeof(QRgb));
+  const std::size_t bytes = std::size_t(stride) * std::size_t(std::max(size.height(), 0));
+  if (bytes < (std::size_t(1) << 20)) return QImage(size, QImage::Format_RGB32);
+  void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (mem == MAP_FAILED) return QImage(size, QImage::Format_RGB32);
+  struct Mapping {
+    void* mem;
+    std::size_t bytes;
+  };
+  return QImage(
+      static_cast<uchar*>(mem), size.width(), size.height(), stride, QImage::Format_RGB32,
+      [](void* info) {
+        auto* m = static_cast<Mapping*>(info);
+        munmap(m->mem, m->bytes);
+        delete m;
+      },
+      new Mapping{mem, bytes});
+}
+
 // An image of the given size in device pixels, in the background colour,
 // with what `old` showed in its top-left corner.
 QImage refit(const QImage& old, QSize size, qreal ratio, const QColor& background) {
-  QImage next(size, QImage::Format_RGB32);
+  QImage next = freshImage(size);
   next.setDevicePixelRatio(ratio);
   next.fill(background);
   if (old.isNull()) return next;
