@@ -1,7 +1,6 @@
 #include "app/tform1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -105,14 +104,7 @@ TForm1::TForm1(QSize screen, const QStringList& args, QWidget* parent)
                  QStringLiteral("Das Programm ist kostenlos, aber hoffentlich nicht umsonst..."));
   setFont(arial(px(12)));
   resize(871, 678);
-  // An edit lays out its text once in the application's font before it takes
-  // the window's: with the window's font as the application's meanwhile, the
-  // desktop's face is never loaded for that alone. Dialogs and the other
-  // windows keep the desktop's font.
-  const QFont appFont = QApplication::font();
-  QApplication::setFont(font());
   createControls();
-  QApplication::setFont(appFont);
   bindEvents();
   orderTabs();
   createCommands();

@@ -26,8 +26,8 @@ TEST(Schriften, EveryNamedFaceIsInstalled) {
   }
 }
 
-// The window borrows the application's font while it makes its controls;
-// dialogs, help and the Rechenweg window must find the desktop's again.
+// The window's fonts are its own: dialogs, help and the Rechenweg window keep
+// the desktop's.
 TEST(Schriften, ApplicationFontIsTheDesktopsAfterStartUp) {
   const QFont before = QApplication::font();
   TForm1 f({1024, 768}, {});

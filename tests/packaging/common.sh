@@ -46,6 +46,7 @@ check_layout() {
   # The module with SVG and printing, where the program looks for it: the
   # folder it names relative to itself.
   local modul
+  need strings binutils
   modul=$(strings -e l "$usr/bin/fundamira" | grep -m1 -x '/\.\./lib[^ ]*/fundamira/module' || true)
   if [[ -z $modul ]]; then
     fault "usr/bin/fundamira names no module folder"
