@@ -27,11 +27,15 @@ TEST(Schriften, EveryNamedFaceIsInstalled) {
 }
 
 // The window's fonts are its own: dialogs, help and the Rechenweg window keep
-// the desktop's.
+// the desktop's, menus and tool buttons the fonts the desktop gives them.
 TEST(Schriften, ApplicationFontIsTheDesktopsAfterStartUp) {
+  QFont menu(QStringLiteral("DejaVu Sans"));
+  menu.setPixelSize(17);
+  QApplication::setFont(menu, "QMenu");
   const QFont before = QApplication::font();
   TForm1 f({1024, 768}, {});
   EXPECT_EQ(QApplication::font(), before);
+  EXPECT_EQ(QApplication::font("QMenu"), menu);
   EXPECT_NE(f.font(), before);
   QWidget other;
   EXPECT_EQ(other.font(), before);
