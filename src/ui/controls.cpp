@@ -222,6 +222,7 @@ void ScrollBar::onAction(int action) {
     // drag ends when the thumb is released.
     endPending_ = true;
     QTimer::singleShot(0, this, [this] {
+      if (!endPending_) return;  // ended already, by abortGesture()
       endPending_ = false;
       if (!isSliderDown()) endScroll();
     });
@@ -230,6 +231,23 @@ void ScrollBar::onAction(int action) {
 
 void ScrollBar::endScroll() {
   emit scrolled();
+}
+
+void ScrollBar::abortGesture() {
+  // A step's end, still to come, comes now: under the box, where it asks
+  // for no pass.
+  if (endPending_) {
+    endPending_ = false;
+    endScroll();
+  }
+  if (!isSliderDown() && repeatAction() == SliderNoAction) return;
+  // The release the bar waits for; it stops the repeat and ends a drag.
+  const QPointF at(-1, -1);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QScrollBar::mouseReleaseEvent(&release);
+  setRepeatAction(SliderNoAction);
+  if (isSliderDown()) setSliderDown(false);
 }
 
 namespace {

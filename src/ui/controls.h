@@ -128,6 +128,9 @@ class ScrollBar : public QScrollBar {
   explicit ScrollBar(QWidget* parent);
   void setSteps(int small, int large);
   int largeStep() const { return large_; }
+  // Ends a press or drag whose release will not come, as a modal box took
+  // it: the bar stops repeating and keeps the position it has.
+  void abortGesture();
 
  signals:
   void scrolled();

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "calc/fehler.h"
+#include "ui/form.h"
 
 namespace fm::ui {
 
@@ -10,6 +11,10 @@ void Fehlerbox::show(QWidget* parent, const QString& message) {
   if (open_) return;
   const QString text = QString::fromStdString(FehlerboxText(message.toStdString()));
   open_ = true;
+  // The box takes the release of a press and the rest of a held key: what
+  // was under way must not go on by itself and raise the box again.
+  if (auto* form = parent ? qobject_cast<Form*>(parent->window()) : nullptr)
+    form->interruptGestures();
   if (handler_) {
     handler_(text);
   } else {

@@ -59,7 +59,18 @@ void Form::activateAccelerator(QChar letter) {
   }
 }
 
+void Form::interruptGestures() {
+  for (QObject* c : components_)
+    if (auto* bar = qobject_cast<ScrollBar*>(c)) bar->abortGesture();
+  swallowRepeats_ = true;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (swallowRepeats_ && key->isAutoRepeat()) return true;
+    swallowRepeats_ = false;
+  }
   if (e->type() == QEvent::KeyPress && default_) {
     auto* key = static_cast<QKeyEvent*>(e);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -23,6 +23,9 @@ class Form : public QWidget, public QAccessible::ActivationObserver {
   const std::vector<QObject*>& components() const { return components_; }
   void setDefaultButton(QAbstractButton* b) { default_ = b; }
   QAbstractButton* defaultButton() const { return default_; }
+  // A modal box is opening: a gesture under way ends where it is. Bars stop
+  // repeating, and a key still held repeats no further until it is released.
+  void interruptGestures();
 
  protected:
   template <class T, class... A>
@@ -50,6 +53,7 @@ class Form : public QWidget, public QAccessible::ActivationObserver {
   std::vector<QObject*> components_;
   QAbstractButton* default_ = nullptr;
   QString letters_;
+  bool swallowRepeats_ = false;
 };
 
 }  // namespace fm::ui

@@ -13,7 +13,9 @@ TEST(Fehlerbox, ADelayedClickDoesNotCalculateUnderTheOpenBox) {
   ui::Fehlerbox::setHandler([&](const QString& t) {
     boxes.texts << t;
     const int before = f->passes();
-    QTest::qWait(300);  // the user reads the message
+    // While the user reads the message, the button's click comes.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(landDelayedClicks(*f), 1);
     passesWhileOpen += f->passes() - before;
   });
   typeInto(f->Edit3, QStringLiteral("abc"));

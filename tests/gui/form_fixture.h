@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTimerEvent>
+#include <limits>
 #include <memory>
 
 #include "app/tform1.h"
@@ -31,6 +35,27 @@ inline std::unique_ptr<TForm1> startForm(QSize screen = {1024, 768}, QStringList
   f->show();
   settle(*f);
   return f;
+}
+
+// A button's accelerator clicks it 100 ms later, from a timer of its own.
+// Landed here at once, so that no test depends on what else happens in
+// those 100 ms; returns how many clicks landed.
+inline int landDelayedClicks(QWidget& window) {
+  int landed = 0;
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    for (const auto& timer : dispatcher->registeredTimers(b)) {
+      QTimerEvent tick(timer.timerId);
+      QCoreApplication::sendEvent(b, &tick);
+      ++landed;
+    }
+  }
+  return landed;
+}
+
+// The blink timer ticks only when a test says so.
+inline void stopClock(TForm1& f) {
+  f.Uhr->setInterval(std::numeric_limits<int>::max());
 }
 
 // Records error boxes instead of failing the test.

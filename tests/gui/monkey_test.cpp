@@ -1,14 +1,32 @@
-// A student let loose on the window: thousands of random actions from a seed.
-// After each one the loop is idle within three passes, no error box opened
-// inside another, the drawing is hidden exactly when the edits are red, and
-// no edit shows "nan" or "inf" that the student did not type; at the end the
-// memory has not grown.
+// A student let loose on every window: thousands of random actions from a
+// seed, in the main window, the Rechenweg window, the help, the drawing's
+// context menu and the commands with their file and print dialogs. After each
+// action the loop is idle within three passes, no error box opened inside
+// another, no pass ran under an open box, a gesture on a scroll bar or a
+// command raised at most one box, what belongs to another window or only
+// copies ran no pass, the drawing is hidden exactly when the edits are red,
+// no edit shows "nan" or "inf" that the student did not type, and every file
+// saved is a valid PNG, SVG or PDF; at the end the memory has not grown.
+//
+// Nothing here runs by the clock: the blink timer ticks only as an action of
+// the seed, a button's delayed click lands at once, and waits end on a
+// condition. So the seed decides the whole run, on any machine and under any
+// load; the digest printed at the end tells two runs apart.
 //
 // Replay a failure with FUNDAMIRA_MONKEY_SEED=<seed>; FUNDAMIRA_MONKEY_ACTIONS
-// sets the number of actions.
+// sets the number of actions, FUNDAMIRA_MONKEY_TRACE=1 prints every action.
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -16,10 +34,11 @@
 #include <random>
 #include <string>
 
-#include "pass/ausrechnen.h"
 #include "calc/fehler.h"
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"
+#include "pass/ausrechnen.h"
+#include "ui/dialoge.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MONKEY_ASAN 1
@@ -62,8 +81,6 @@ bool showsNanOrInf(const QString& text) {
   return text.contains(u"nan", Qt::CaseInsensitive) || text.contains(u"inf", Qt::CaseInsensitive);
 }
 
-constexpr const char* kStatusClick = "click the status label";
-
 std::array<ui::Edit*, 11> edits(const TForm1& f) {
   return {f.Edit0, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5,
           f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10};
@@ -81,46 +98,122 @@ const QStringList& sonderbar() {
   return texts;
 }
 
-// Lets a button's delayed click (from its accelerator) land, so that a seed
-// always gives the same sequence.
-void waitForDelayedClicks(const TForm1& f) {
-  while (f.Berechnung->isDown() || f.BitBtn2->isDown()) QTest::qWait(5);
+// What a saved file must be, by its name: "" when valid.
+std::string invalidFile(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) return "cannot be read";
+  const QByteArray inhalt = datei.readAll();
+  if (pfad.endsWith(u".png")) {
+    QImage bild;
+    return bild.loadFromData(inhalt, "PNG") && !bild.isNull() ? "" : "no PNG";
+  }
+  if (pfad.endsWith(u".svg")) {
+    QXmlStreamReader r(inhalt);
+    bool svg = false;
+    while (!r.atEnd())
+      if (r.readNext() == QXmlStreamReader::StartElement && !svg) svg = r.name() == u"svg";
+    return svg && !r.hasError() ? "" : "no SVG: " + r.errorString().toStdString();
+  }
+  if (pfad.endsWith(u".pdf"))
+    return inhalt.startsWith("%PDF-") && inhalt.trimmed().endsWith("%%EOF") ? "" : "no PDF";
+  return "unexpected file";
 }
+
+// What an action did, and whether it may calculate at all.
+struct Aktion {
+  std::string what;
+  // Actions in another window, copies and commands run no pass.
+  bool mayCalculate = true;
+  // One gesture: at most one error box.
+  bool oneGesture = false;
+};
 
 class Monkey {
  public:
   Monkey(TForm1& f, unsigned long long seed) : f_(f), rng_(seed) {
     for (QObject* c : f_.components())
       if (auto* b = qobject_cast<QCheckBox*>(c)) boxes_ << b;
+    // The dialogs are answered here, from the seed: a file in the folder,
+    // one in a folder that does not exist, or cancelled.
+    ui::Dialoge::setDateiwahl([this](QWidget*, const QString&, const QString&, const QStringList&) {
+      const int n = ++files_;
+      switch (uniform(0, 3)) {
+        case 0: return QString();
+        case 1: return ordner_.filePath(QStringLiteral("fehlt/bild.png"));
+        case 2: return ordner_.filePath(QStringLiteral("bild%1.svg").arg(n));
+        default: return ordner_.filePath(QStringLiteral("bild%1.png").arg(n));
+      }
+    });
+    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+      if (chance(20)) return false;
+      auto& p = static_cast<QPrinter&>(geraet);
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(ordner_.filePath(QStringLiteral("blatt%1.pdf").arg(++files_)));
+      return true;
+    });
+  }
+  ~Monkey() {
+    ui::Dialoge::setDateiwahl([](QWidget*, const QString&, const QString&, const QStringList&) {
+      ADD_FAILURE() << "file dialog after the monkey";
+      return QString();
+    });
+    ui::Dialoge::setDruckerwahl([](QWidget*, QPagedPaintDevice&) {
+      ADD_FAILURE() << "print dialog after the monkey";
+      return false;
+    });
   }
 
-  // One random action; returns what it did, for the failure message.
-  std::string act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3})) {
-      case 0: return type();
-      case 1: return enter();
-      case 2: return tick();
-      case 3: return scroll();
-      case 4: return click(f_.Berechnung, "click Berechnung");
-      case 5: return click(f_.BitBtn2, "click the copy button");
-      case 6: return click(f_.Feld, kStatusClick);
+  // One random action.
+  Aktion act() {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3})) {
+      case 0: return {type()};
+      case 1: return {enter()};
+      case 2: return {tick()};
+      case 3: {
+        // A click on the track moves the focus first: leaving a1 may raise a
+        // box of its own before the step does.
+        std::string what = scroll();
+        return {what, true, !what.starts_with("click")};
+      }
+      case 4: return {click(f_.Berechnung, "click Berechnung")};
+      case 5: return {click(f_.BitBtn2, "click the copy button")};
+      case 6: return {click(f_.Feld, kStatusClick)};
       case 7: {
         f_.Blinkanzeige(f_.Uhr);
-        return "timer tick";
+        return {"timer tick"};
       }
-      case 8: return moveFocus();
+      case 8: return {moveFocus()};
       case 9: {
         const QSize s(600 + uniform(0, 600), 400 + uniform(0, 500));
         f_.resize(s);
-        return "resize to " + std::to_string(s.width()) + "x" + std::to_string(s.height());
+        return {"resize to " + std::to_string(s.width()) + "x" + std::to_string(s.height())};
       }
-      case 10: return keys();
-      default: return wheel();
+      case 10: return {keys()};
+      case 11: return {wheel(), true, true};
+      case 12: return rechenweg();
+      case 13: return hilfe();
+      case 14: return kontextmenue();
+      default: return befehl();
     }
+  }
+
+  // Every file the commands saved is valid; then it goes, so the folder
+  // stays small. Returns the first fault, "" when none.
+  std::string checkSavedFiles() {
+    for (const QString& name : QDir(ordner_.path()).entryList(QDir::Files)) {
+      const QString pfad = ordner_.filePath(name);
+      const std::string fehler = invalidFile(pfad);
+      if (!fehler.empty()) return name.toStdString() + ": " + fehler;
+      ++saved;
+      QFile::remove(pfad);
+    }
+    return {};
   }
 
   // The text last typed into each edit: that one may say "inf".
   std::array<QString, 11> typed;
+  int saved = 0;
+  static constexpr const char* kStatusClick = "click the status label";
 
  private:
   int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -141,6 +234,7 @@ class Monkey {
     return items.begin()[uniform(0, static_cast<int>(items.size()) - 1)];
   }
   ui::Edit* edit(int i) const { return edits(f_)[i]; }
+  QWidget* focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : &f_; }
 
   QString sensible(bool cornerCount) {
     if (cornerCount) return QString::number(oneOf({0, 1, 2, 3, 4, 5, 6, 8, 12, 100, 250, 251}));
@@ -206,18 +300,30 @@ class Monkey {
     return "Enter in " + w->objectName().toStdString();
   }
 
-  // A triple of givens that some solver takes, ticked box by box.
-  std::string chooseRow() {
-    const TVerteilung& row = Verteilungstabelle[uniform(0, Verteilungstabelle.size() - 1)];
+  // Ticks exactly the given quantities of `flags`, box by box.
+  void tickFlags(const std::vector<int>& flags) {
     for (int flag = 1; flag <= 10; ++flag) {
       QCheckBox* b = boxes_[16 - flag];
-      if (b->isChecked() != (std::ranges::count(row.Flags, flag) > 0)) b->click();
+      if (b->isChecked() != (std::ranges::count(flags, flag) > 0)) b->click();
     }
-    return std::string("tick the givens of ") + row.Name;
   }
 
   std::string tick() {
-    if (chance(30)) return chooseRow();
+    if (chance(20)) {
+      // A triple of givens that a table solver takes.
+      const TVerteilung& row = Verteilungstabelle[uniform(0, Verteilungstabelle.size() - 1)];
+      tickFlags({row.Flags.begin(), row.Flags.end()});
+      return std::string("tick the givens of ") + row.Name;
+    }
+    if (chance(15)) {
+      // Any three: most go to the general solver.
+      std::vector<int> flags{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      std::shuffle(flags.begin(), flags.end(), rng_);
+      flags.resize(3);
+      tickFlags(flags);
+      return "tick the givens " + std::to_string(flags[0]) + ", " + std::to_string(flags[1]) +
+             ", " + std::to_string(flags[2]);
+    }
     // Mostly the given quantities, keeping near three of them ticked; now
     // and then any box at all.
     QList<QCheckBox*> given, ticked, unticked;
@@ -249,6 +355,14 @@ class Monkey {
       b->setSliderDown(false);
       return "drag " + name + " over" + to;
     }
+    if (chance(25)) {
+      // A click on the track: press and release, with no time between for
+      // the bar's repeat.
+      const QPoint at(uniform(0, b->width() - 1), b->height() / 2);
+      QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+      return "click " + name + " at " + std::to_string(at.x());
+    }
     const auto action =
         oneOf({QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub,
@@ -270,8 +384,6 @@ class Monkey {
       Qt::KeyboardModifiers mod;
       const char* name;
     };
-    // The last two click their button 100 ms later; they are rarer, as the
-    // action waits for that click.
     static const Taste tasten[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                                    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
                                    {Qt::Key_Space, Qt::NoModifier, "Space"},
@@ -290,21 +402,23 @@ class Monkey {
                                    {Qt::Key_M, Qt::AltModifier, "Alt+M"},
                                    {Qt::Key_S, Qt::AltModifier, "Alt+S"},
                                    {Qt::Key_B, Qt::AltModifier, "Alt+B"},
-                                   {Qt::Key_K, Qt::AltModifier, "Alt+K"}};
-    constexpr int kVerzoegert = 2;
+                                   {Qt::Key_K, Qt::AltModifier, "Alt+K"},
+                                   {Qt::Key_W, Qt::AltModifier, "Alt+W"}};
+    // The last three click their button 100 ms later, landed at once.
+    constexpr int kVerzoegert = 3;
     const int anzahl = static_cast<int>(std::size(tasten));
     std::string what = "keys";
     for (int k = uniform(1, 6); k > 0; --k) {
-      QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : &f_;
-      Taste t = tasten[chance(2) ? anzahl - uniform(1, kVerzoegert)
+      QWidget* w = focus();
+      Taste t = tasten[chance(3) ? anzahl - uniform(1, kVerzoegert)
                                  : uniform(0, anzahl - 1 - kVerzoegert)];
       if (w == f_.BitBtn1 && (t.key == Qt::Key_Space || t.key == Qt::Key_Return)) t = tasten[0];
       QTest::keyClick(w, t.key, t.mod);
+      landDelayedClicks(f_);
       what += std::string(" ") + t.name;
       for (int e = 0; e <= 10; ++e)
         if (w == edit(e)) typed[e] = edit(e)->text();
     }
-    waitForDelayedClicks(f_);
     return what;
   }
 
@@ -319,6 +433,11 @@ class Monkey {
   }
 
   std::string moveFocus() {
+    // Back from another window: the student clicks into the main one.
+    if (QApplication::activeWindow() != &f_ && chance(70)) {
+      f_.activateWindow();
+      return "activate the main window";
+    }
     QWidget* targets[] = {edit(uniform(0, 10)), f_.CheckBox3, f_.Drehknopf1, f_.Blink, f_.Memo1,
                           f_.Berechnung};
     QWidget* w = targets[uniform(0, 5)];
@@ -326,9 +445,94 @@ class Monkey {
     return "focus to " + w->objectName().toStdString();
   }
 
+  // The Rechenweg window: opened by its button (which takes the focus and so
+  // may calculate) or its command, copied from, closed.
+  Aktion rechenweg() {
+    auto* fenster = f_.findChild<QDialog*>(QStringLiteral("RechenwegFenster"));
+    const bool offen = fenster && fenster->isVisible();
+    switch (offen ? uniform(0, 3) : uniform(0, 1)) {
+      case 0: return {click(f_.Rechenweg, "click Rechenweg")};
+      case 1: f_.Rechenweg_zeigen(nullptr); return {"Rechenweg command", false, true};
+      case 2: {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Kopieren")),
+                          Qt::LeftButton);
+        if (QApplication::clipboard()->text().isEmpty()) ADD_FAILURE() << "Kopieren copied nothing";
+        return {"Kopieren in the Rechenweg window", false, true};
+      }
+      default: {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Schliessen")),
+                          Qt::LeftButton);
+        return {"close the Rechenweg window", false, true};
+      }
+    }
+  }
+
+  Aktion hilfe() {
+    auto* fenster = f_.findChild<QTextBrowser*>(QStringLiteral("Hilfefenster"));
+    if (fenster && fenster->isVisible() && chance(60)) {
+      fenster->close();
+      return {"close the help", false, true};
+    }
+    if (chance(50)) {
+      f_.Hilfe(nullptr);
+      return {"help command", false, true};
+    }
+    QTest::keyClick(focus(), Qt::Key_F1);
+    return {"F1", false, true};
+  }
+
+  // The drawing's context menu, and one of its commands or none.
+  Aktion kontextmenue() {
+    const QPoint wo = f_.Zeichnung->geometry().center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, wo, f_.mapToGlobal(wo));
+    QCoreApplication::sendEvent(&f_, &e);
+    auto* menue = f_.findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+    if (!menue) return {"context menu: none", false, true};
+    QList<QAction*> befehle;
+    for (QAction* a : menue->actions())
+      if (!a->isSeparator() && a->isEnabled()) befehle << a;
+    menue->hide();
+    if (befehle.isEmpty() || chance(20)) return {"context menu, closed", false, true};
+    QAction* a = befehle[uniform(0, static_cast<int>(befehle.size()) - 1)];
+    a->trigger();
+    return {"context menu: " + a->objectName().toStdString(), false, true};
+  }
+
+  // The window-wide keys of the commands.
+  Aktion befehl() {
+    struct Taste {
+      QKeyCombination key;
+      const char* name;
+    };
+    static const Taste tasten[] = {{Qt::CTRL | Qt::Key_S, "Ctrl+S"},
+                                   {Qt::CTRL | Qt::Key_P, "Ctrl+P"},
+                                   {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "Ctrl+Shift+C"}};
+    const Taste& t = tasten[uniform(0, 2)];
+    QTest::keyClick(focus(), t.key.key(), t.key.keyboardModifiers());
+    return {t.name, false, true};
+  }
+
   TForm1& f_;
   std::mt19937_64 rng_;
   QList<QCheckBox*> boxes_;
+  QTemporaryDir ordner_;
+  int files_ = 0;
+};
+
+// FNV-1a over what each action did and led to.
+struct Digest {
+  unsigned long long value = 1469598103934665603ULL;
+  void add(const QString& s) {
+    for (char c : s.toUtf8()) {
+      value ^= static_cast<unsigned char>(c);
+      value *= 1099511628211ULL;
+    }
+    add('|');
+  }
+  void add(char c) {
+    value ^= static_cast<unsigned char>(c);
+    value *= 1099511628211ULL;
+  }
 };
 
 TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
@@ -338,10 +542,11 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
   const long boundKb = 24 * 1024L;
   // Every action with what it led to, for a replay.
   const bool trace = fromEnv("FUNDAMIRA_MONKEY_TRACE", 0) != 0;
-  const int warmUp = std::min(200, actions / 4);
+  const int warmUp = std::min(300, actions / 4);
 
   LocaleScope de{QLocale::German};
   auto f = startForm();
+  stopClock(*f);
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
 
@@ -350,11 +555,11 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
   ui::Fehlerbox::setHandler([&](const QString& t) {
     boxes.texts << t;
     maxOpen = std::max(maxOpen, ++openBoxes);
-    // A modal box runs the event loop: nothing queued or timed may start a
-    // pass, a button's delayed click included.
+    // A modal box runs the event loop: nothing queued may start a pass, a
+    // button's delayed click included.
     const int before = f->passes();
     QCoreApplication::processEvents();
-    waitForDelayedClicks(*f);
+    landDelayedClicks(*f);
     passesWhileOpen += f->passes() - before;
     --openBoxes;
   });
@@ -368,19 +573,28 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
   bool excused = false;
   long memoryAfterWarmUp = 0;
   int mostPasses = 0, coloursChecked = 0;
+  Digest digest;
   for (int i = 0; i < actions; ++i) {
     const qsizetype boxesBefore = boxes.texts.size();
     const int passesBefore = f->passes();
-    const std::string what = monkey.act();
+    const Aktion a = monkey.act();
     const int settled = settle(*f);
     const int passes = f->passes() - passesBefore;
+    const qsizetype newBoxes = boxes.texts.size() - boxesBefore;
+    const bool red = f->Edit1->textColor() == QColor(Qt::red);
     if (trace)
-      std::printf("%d: %s -> %d+%d passes, \"%s\", %s%s\n", i, what.c_str(), passes - settled,
-                  settled, f->Feld->caption().toUtf8().constData(),
-                  f->Zeichnung->isHidden() ? "hidden" : "shown",
-                  f->Edit1->textColor() == QColor(Qt::red) ? ", red" : "");
+      std::printf("%d: %s -> %d+%d passes, %lld boxes, \"%s\", %s%s\n", i, a.what.c_str(),
+                  passes - settled, settled, static_cast<long long>(newBoxes),
+                  f->Feld->caption().toUtf8().constData(),
+                  f->Zeichnung->isHidden() ? "hidden" : "shown", red ? ", red" : "");
+    digest.add(QString::fromStdString(a.what + " " + std::to_string(passes) + " " +
+                                      std::to_string(settled) + " " + std::to_string(newBoxes)));
+    digest.add(f->Feld->caption());
+    digest.add(f->Zeichnung->isHidden() ? 'h' : 'v');
+    digest.add(red ? 'r' : 'b');
+    for (ui::Edit* e : edits(*f)) digest.add(e->text());
     const std::string where = "seed " + std::to_string(seed) + ", action " + std::to_string(i) +
-                              ": " + what +
+                              ": " + a.what +
                               " (replay: FUNDAMIRA_MONKEY_SEED=" + std::to_string(seed) + ")";
 
     // The action's own triggers (leaving a1, focus on the button, the click)
@@ -390,11 +604,19 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
     EXPECT_FALSE(f->redrawPending()) << where << ": the loop must be idle";
     EXPECT_LE(maxOpen, 1) << where << ": an error box inside another";
     EXPECT_EQ(passesWhileOpen, 0) << where << ": a pass ran while the error box was open";
+    if (!a.mayCalculate) {
+      EXPECT_EQ(passes, 0) << where << ": it must not calculate";
+    }
+    if (a.oneGesture) {
+      EXPECT_LE(newBoxes, 1) << where << ": one gesture, one error box";
+    }
+    const std::string kaputt = monkey.checkSavedFiles();
+    EXPECT_EQ(kaputt, "") << where << ": a saved file";
 
     const bool refused = f->Feld->caption() == u"Auswahl auf drei feste Größen beschränken";
-    const bool clean = passes > 0 && boxes.texts.size() == boxesBefore && !refused;
-    const bool consistent = f->Zeichnung->isHidden() == (f->Edit1->textColor() == QColor(Qt::red));
-    if (what == kStatusClick || refused || boxes.texts.size() != boxesBefore)
+    const bool clean = passes > 0 && newBoxes == 0 && !refused;
+    const bool consistent = f->Zeichnung->isHidden() == red;
+    if (a.what == Monkey::kStatusClick || refused || newBoxes != 0)
       excused = true;
     else if (clean && consistent)
       excused = false;
@@ -418,9 +640,14 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
       << seed << ")";
   std::printf(
       "monkey: seed %llu, %d actions (colours checked after %d), %d passes (at most %d per "
-      "action), %lld error boxes, %s %ld -> %ld kB\n",
+      "action), %lld error boxes, %d files saved, %s %ld -> %ld kB\n",
       seed, actions, coloursChecked, f->passes(), mostPasses,
-      static_cast<long long>(boxes.texts.size()), kMemory, memoryAfterWarmUp, memoryAtEnd);
+      static_cast<long long>(boxes.texts.size()), monkey.saved, kMemory, memoryAfterWarmUp,
+      memoryAtEnd);
+  std::printf("monkey digest: %016llx; status \"%s\"; edits", digest.value,
+              f->Feld->caption().toUtf8().constData());
+  for (ui::Edit* e : edits(*f)) std::printf(" \"%s\"", e->text().left(20).toUtf8().constData());
+  std::printf("\n");
 }
 
 }  // namespace
