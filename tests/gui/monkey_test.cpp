@@ -544,6 +544,11 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
   const bool trace = fromEnv("FUNDAMIRA_MONKEY_TRACE", 0) != 0;
   const int warmUp = std::min(300, actions / 4);
 
+  // The offscreen platform says so at every window the monkey raises.
+  static QtMessageHandler qt = nullptr;
+  qt = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+    if (!m.startsWith(u"This plugin does not support")) qt(t, c, m);
+  });
   LocaleScope de{QLocale::German};
   auto f = startForm();
   stopClock(*f);
@@ -632,6 +637,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
     if (::testing::Test::HasFailure()) break;
     if (i + 1 == warmUp) memoryAfterWarmUp = memoryKb();
   }
+  if (::testing::Test::HasFailure()) return;  // the failure says where
   ASSERT_TRUE(f->isVisible()) << "nothing the monkey does closes the window";
   const long memoryAtEnd = memoryKb();
   ASSERT_GT(memoryAfterWarmUp, 0);
