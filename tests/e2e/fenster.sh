@@ -52,12 +52,12 @@ x11_expect "cone" V=406.31 n=0 r2=3.00 h=4.00 r1=8.00
 
 x11_set r1 abc
 calculate
-x11_poll 10 other_window || x11_fail "no error box for r1 'abc'"
+x11_poll "$X11_LIMIT" other_window || x11_fail "no error box for r1 'abc'"
 box=$X11_FOUND
 x11_ok "error box $(xdotool getwindowname "$box" 2>/dev/null || true) for r1 'abc'"
 x11_focus "$box"
 x11_key Return
-x11_poll 10 no_other_window || x11_fail "the error box did not go away with Enter"
+x11_poll "$X11_LIMIT" no_other_window || x11_fail "the error box did not go away with Enter"
 x11_alive "$X11_APP_PID" || x11_fail "the program ended with the error box"
 x11_focus "$X11_APP_WIN"
 x11_set r1 8
@@ -68,14 +68,16 @@ other_window && x11_fail "an error box is open again after mending r1"
 x11_clip_arm
 x11_click BitBtn2
 x11_clip_wait "copy button"
-x11_poll 10 clip_has_png || x11_fail "copy button: no PNG on the clipboard"
+x11_poll "$X11_LIMIT" clip_has_png || x11_fail "copy button: no PNG on the clipboard"
 xclip -o -selection clipboard -t image/png >"$X11_TMP/kopie.png"
 size=$(identify -format %wx%h "$X11_TMP/kopie.png")
 [[ $size == 600x600 ]] || x11_fail "copy button: image is $size, expected 600x600"
 black=$(convert "$X11_TMP/kopie.png" -format %c histogram:info:- |
   awk '/#000000 /{sub(":", "", $1); print $1}')
 ((${black:-0} > 0)) || x11_fail "copy button: no black pixels (no frame) in the image"
-# The same square read from the screen, from the drawing's top-left corner.
+# The same square read from the screen, from the drawing's top-left corner,
+# once the button is painted released again.
+x11_sync
 x11_corner Zeichnung
 import -window root -crop "600x600+$X11_X+$X11_Y" +repage "$X11_TMP/schirm.png"
 differ=$(compare -metric AE "$X11_TMP/kopie.png" "$X11_TMP/schirm.png" null: 2>&1 || true)
@@ -87,13 +89,13 @@ x11_ok "copy button: 600x600 PNG, $black black pixels, equal to the screen from 
 first_pid=$X11_APP_PID first_win=$X11_APP_WIN
 x11_start_app "$app" Brief B
 x11_click BitBtn2
-x11_wait_exit "$X11_APP_PID" 15 "started with 'Brief B', copy clicked"
+x11_wait_exit "$X11_APP_PID" "started with 'Brief B', copy clicked"
 ((X11_EXIT == 0)) || x11_fail "started with 'Brief B': copy ended with exit code $X11_EXIT"
 x11_ok "started with 'Brief B': the copy button ended the program with exit code 0"
 
 X11_APP_PID=$first_pid X11_APP_WIN=$first_win
 x11_alive "$X11_APP_PID" || x11_fail "the first program ended with the second"
 x11_click BitBtn1
-x11_wait_exit "$X11_APP_PID" 15 "close button clicked"
+x11_wait_exit "$X11_APP_PID" "close button clicked"
 ((X11_EXIT == 0)) || x11_fail "close button: exit code $X11_EXIT"
 x11_ok "close button: exit code 0"

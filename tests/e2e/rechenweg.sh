@@ -36,11 +36,16 @@ copy() {
   [[ -n $text ]] || x11_fail "$1: no text on the clipboard"
 }
 
-# shot WHAT FILE: the Rechenweg window as on the screen; it must be the
-# window's size and hold text (dark pixels) on its light background.
+# shot WHAT FILE: the Rechenweg window as on the screen, once all input is
+# painted; it must be the window's size and hold text (dark pixels) on its
+# light background. The main window has the focus, the edit in it keeps it:
+# leaving the edit would calculate once more.
 shot() {
   local size dark
-  x11_settle
+  x11_focus "$X11_APP_WIN"
+  x11_corner Empty
+  xdotool mousemove "$X11_X" "$X11_Y"
+  x11_sync
   import -window "$rw" -strip "$X11_TMP/$2"
   size=$(identify -format %wx%h "$X11_TMP/$2")
   [[ $size == "$rw_size" ]] || x11_fail "$1: picture is $size, the window $rw_size"
@@ -58,8 +63,10 @@ x11_start_server
 x11_start_app "$app"
 
 x11_key alt+w
-x11_poll 10 find_rechenweg || x11_fail "Alt+W opened no window 'Rechenweg'"
+x11_poll "$X11_LIMIT" find_rechenweg || x11_fail "Alt+W opened no window 'Rechenweg'"
 rw=$X11_FOUND
+# The program gives it the focus once it is mapped, which may be later.
+x11_poll "$X11_LIMIT" x11_focus_is "$rw" || x11_fail "Alt+W: the window 'Rechenweg' has no focus"
 eval "$(xdotool getwindowgeometry --shell "$rw" | grep -E '^(WIDTH|HEIGHT)=')"
 rw_size=${WIDTH}x${HEIGHT}
 x11_ok "Alt+W: window 'Rechenweg', $rw_size"
@@ -68,10 +75,14 @@ copy "start-up"
 [[ $text == *"a1,a2 und h gegeben"* ]] || x11_fail "start-up: the copy misses the status: $text"
 start_text=$text
 
-# A second Alt+W brings the same window, no second one.
+# A second Alt+W brings the same window, no second one: once the window
+# has the focus again the command ran, and after a round trip through the
+# program whatever it showed is mapped.
 x11_focus "$X11_APP_WIN"
 x11_key alt+w
-sleep 0.3
+x11_poll "$X11_LIMIT" x11_focus_is "$rw" || x11_fail "a second Alt+W: the window 'Rechenweg' has no focus"
+x11_focus "$X11_APP_WIN"
+x11_sync
 n=$(rechenweg_windows | wc -l)
 ((n == 1)) || x11_fail "a second Alt+W: $n windows 'Rechenweg'"
 x11_ok "a second Alt+W: still one window"
@@ -88,10 +99,10 @@ x11_ok "cone: the window and its copy follow"
 x11_focus "$X11_APP_WIN"
 x11_set r1 abc
 x11_key Return
-x11_poll 10 error_box || x11_fail "no error box for r1 'abc'"
+x11_poll "$X11_LIMIT" error_box || x11_fail "no error box for r1 'abc'"
 x11_focus "$X11_FOUND"
 x11_key Return
-x11_poll 10 no_error_box || x11_fail "the error box did not go away with Enter"
+x11_poll "$X11_LIMIT" no_error_box || x11_fail "the error box did not go away with Enter"
 shot "failure" fehler.png
 same kegel.png fehler.png && x11_fail "failure: the window shows the cone still"
 copy "failure"

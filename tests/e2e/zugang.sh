@@ -21,7 +21,7 @@ bus_ready() { [[ -s $X11_TMP/bus ]]; }
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$X11_TMP/bus" \
   2>"$X11_TMP/dbus.log" &
 X11_PIDS+=($!)
-x11_poll 10 bus_ready || x11_fail "no session bus: $(tail -3 "$X11_TMP/dbus.log")"
+x11_poll "$X11_LIMIT" bus_ready || x11_fail "no session bus: $(tail -3 "$X11_TMP/dbus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$X11_TMP/bus")
 export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$X11_TMP/a11y.log" 2>&1 &
@@ -30,7 +30,7 @@ a11y_ready() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1
 }
-x11_poll 10 a11y_ready || x11_fail "no accessibility bus: $(tail -3 "$X11_TMP/a11y.log")"
+x11_poll "$X11_LIMIT" a11y_ready || x11_fail "no accessibility bus: $(tail -3 "$X11_TMP/a11y.log")"
 x11_ok "session bus and accessibility bus"
 
 # Qt bridges to AT-SPI only when told that a screen reader listens.
@@ -47,7 +47,7 @@ has() { grep -qxF "$1" "$X11_TMP/baum"; }
 expect() {
   local when=$1 pair object rest role name description missing=()
   shift
-  x11_poll 10 tree || x11_fail "$when: no window of the program over AT-SPI: $(tail -3 "$X11_TMP/baum.err")"
+  x11_poll "$X11_LIMIT" tree || x11_fail "$when: no window of the program over AT-SPI: $(tail -3 "$X11_TMP/baum.err")"
   for pair; do
     object=${pair%%=*} rest=${pair#*=}
     IFS='|' read -r role name description <<<"$rest"
@@ -76,25 +76,36 @@ expect "start-up" \
   Drehknopf3="scroll bar|Maßstab|1:1"
 
 # The switch to a cone, heard as a screen reader hears it: the status is
-# announced once, with its final text.
-/usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" --namen 8 >"$X11_TMP/namen" \
+# announced once, with its final text. The way back to the pyramid ends the
+# listening: its status comes after everything the cone announced.
+back=$'label\ta1,a2 und h gegeben\tRechenstatus'
+/usr/bin/python3 "$here/lib/atspi_baum.py" "$X11_APP_PID" --namen "$back" >"$X11_TMP/namen" \
   2>"$X11_TMP/namen.err" &
 listener=$!
 X11_PIDS+=("$listener")
-listening() { grep -qx bereit "$X11_TMP/namen"; }
-x11_poll 10 listening || x11_fail "no AT-SPI listener: $(tail -3 "$X11_TMP/namen.err")"
+listening() { grep -qx bereit "$X11_TMP/namen" || x11_gone "$listener"; }
+if ! x11_poll "$X11_LIMIT" listening || x11_gone "$listener"; then
+  x11_fail "no AT-SPI listener: $(tail -3 "$X11_TMP/namen.err")"
+fi
 x11_set n 0
 x11_key Return
-wait "$listener" || true
-x11_forget "$listener"
-status=$(grep -c $'\tRechenstatus$' "$X11_TMP/namen" || true)
-if ! grep -qx $'label\tKegel\tRechenstatus' "$X11_TMP/namen" || ((status != 1)); then
-  cat "$X11_TMP/namen" >&2
-  x11_fail "cone: the status was not announced once as 'Kegel' ($status announcements)"
-fi
-x11_ok "cone: the new status 'Kegel' announced once"
+x11_sync
 
 expect "cone" Feld="label|Kegel|Rechenstatus" Gs1="label|r1" Gs2="label|r2" \
   Edit1="text|r1|unterer Radius" Edit2="text|r2|oberer Radius" \
   CheckBox2="check box|r2 gegeben" a2check="check box|r2 farbig einzeichnen" \
   Zeichnung="image|Zeichnung|Kegelstumpf, gezeichnet"
+
+x11_set n 4
+x11_key Return
+x11_poll "$X11_LIMIT" x11_gone "$listener" ||
+  x11_fail "back to the pyramid: its status was not announced in $X11_LIMIT s"
+wait "$listener" || x11_fail "the AT-SPI listener failed: $(tail -3 "$X11_TMP/namen.err")"
+x11_forget "$listener"
+cone=$(awk -v last="$back" 'NR > 1 && $0 == last { exit } NR > 1' "$X11_TMP/namen")
+status=$(grep -c $'\tRechenstatus$' <<<"$cone" || true)
+if ! grep -qx $'label\tKegel\tRechenstatus' <<<"$cone" || ((status != 1)); then
+  cat "$X11_TMP/namen" >&2
+  x11_fail "cone: the status was not announced once as 'Kegel' ($status announcements)"
+fi
+x11_ok "cone: the new status 'Kegel' announced once"

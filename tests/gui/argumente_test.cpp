@@ -1,10 +1,13 @@
 // Whatever a calling program passes on the command line becomes the caption
 // of the copy button as it is: any length, any characters, any bytes.
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <ctime>
 #include <vector>
 
 #include "gui/form_fixture.h"
@@ -41,8 +44,9 @@ TEST(Argumente, AnyContentBecomesTheCaptionAndTheCopyStillWorks) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time, not time on the clock: other work on the machine
+    // must not count against the program.
+    const std::clock_t start = std::clock();
     auto f = startForm({1024, 768}, fall.args);
     const QString second = fall.args.size() > 1 ? fall.args[1] : QString();
     EXPECT_EQ(f->BitBtn2->text(), QStringLiteral("in ") + fall.args[0] + u' ' + second +
@@ -53,7 +57,8 @@ TEST(Argumente, AnyContentBecomesTheCaptionAndTheCopyStillWorks) {
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(600, 600));
     EXPECT_FALSE(f->isVisible());
-    EXPECT_LT(clock.elapsed(), 10000) << "ms for start, calculation and copy";
+    EXPECT_LT(std::clock() - start, 10 * CLOCKS_PER_SEC)
+        << "processor time for start, calculation and copy";
   }
 }
 
@@ -75,21 +80,35 @@ TEST(Argumente, TheProgramRunsWithAnyArguments) {
       {"style option", "-style Brief"},
       {"geometry option", "-qwindowgeometry 1x1+0+0 -reverse"},
   };
-  // All at once, so the wait is paid once.
+  // Each run in a folder of its own, on Qt's minimal platform, which saves
+  // every frame it shows there: the first frame says that the program got
+  // past its arguments, showed its window with the caption and runs its
+  // event loop.
+  std::vector<std::unique_ptr<QTemporaryDir>> ordner;
   std::vector<std::unique_ptr<QProcess>> runs;
   for (const Fall& fall : faelle) {
+    const auto& dir = ordner.emplace_back(std::make_unique<QTemporaryDir>());
+    ASSERT_TRUE(dir->isValid());
     auto& p = runs.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
     p->setProcessEnvironment(env);
+    p->setWorkingDirectory(dir->path());
     p->start(QStringLiteral("/bin/sh"),
              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + QString::fromUtf8(fall.args),
               program});
     ASSERT_TRUE(p->waitForStarted()) << fall.name;
   }
-  QTest::qWait(3000);
+  // The limit only ends runs that never show a frame.
+  const QDeadlineTimer frist(120000);
   for (std::size_t i = 0; i < runs.size(); ++i) {
     QProcess& p = *runs[i];
+    const QDir dir(ordner[i]->path());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return p.state() != QProcess::Running || !dir.isEmpty(QDir::Files); },
+                        static_cast<int>(frist.remainingTime())))
+        << faelle[i].name << ": no frame shown";
     EXPECT_EQ(p.state(), QProcess::Running)
         << faelle[i].name << ": ended with " << p.exitCode() << "\n"
         << p.readAllStandardError().toStdString();

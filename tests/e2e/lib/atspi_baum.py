@@ -3,14 +3,14 @@
 
 atspi_baum.py PID
     one line per control of the main window: "role<TAB>name<TAB>description"
-atspi_baum.py PID --namen SECONDS
-    prints "bereit" once listening, then for SECONDS one line per name change
-    announced by the program: "role<TAB>name<TAB>description"
+atspi_baum.py PID --namen LAST
+    prints "bereit" once the program knows it listens, then one line per name
+    change it announces, "role<TAB>name<TAB>description", up to and with the
+    line LAST
 """
 import sys
 
 import pyatspi
-from gi.repository import GLib
 
 
 def line(c):
@@ -33,17 +33,28 @@ def window_of(pid):
     return None
 
 
-def listen(pid, seconds):
+def listen(pid, last):
     def on_name(event):
         try:
-            if event.source.get_process_id() == pid:
-                print(line(event.source), flush=True)
+            if event.source.get_process_id() != pid:
+                return
+            text = line(event.source)
         except Exception:
-            pass
+            return
+        print(text, flush=True)
+        # The program sends its events in order: after LAST, nothing that
+        # came before it is still on the way.
+        if text == last:
+            pyatspi.Registry.stop()
 
+    # The registration returns once the registry has told the programs; a
+    # call the program answers after that shows that it has heard of it.
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
-    GLib.timeout_add(300, lambda: print("bereit", flush=True) and False)
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    window = window_of(pid)
+    if window is None:
+        return 1
+    window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print("bereit", flush=True)
     pyatspi.Registry.start()
     return 0
 
@@ -51,7 +62,7 @@ def listen(pid, seconds):
 def main():
     pid = int(sys.argv[1])
     if len(sys.argv) > 3 and sys.argv[2] == "--namen":
-        return listen(pid, float(sys.argv[3]))
+        return listen(pid, sys.argv[3])
     window = window_of(pid)
     if window is None:
         return 1

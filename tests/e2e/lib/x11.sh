@@ -52,15 +52,17 @@ x11_forget() {
   return 0
 }
 
-# x11_poll SECONDS COMMAND...: true as soon as COMMAND succeeds.
+# x11_poll SECONDS COMMAND...: true as soon as COMMAND succeeds. SECONDS
+# only guards against a program that never gets there: callers fail when it
+# runs out, so it is generous (X11_LIMIT) wherever the program must answer.
+X11_LIMIT=60
 x11_poll() {
-  local tries=$(($1 * 10))
+  local end=$((SECONDS + $1))
   shift
-  while ((tries-- > 0)); do
-    "$@" && return 0
-    sleep 0.1
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.05
   done
-  return 1
 }
 
 # Ends what we started, newest first: the programs, the clipboard helpers,
@@ -93,7 +95,7 @@ x11_start_server() {
   Xvfb -displayfd 3 -screen 0 "${X11_SCREEN_W}x${X11_SCREEN_H}x24" -dpi 96 -nolisten tcp \
     3>"$X11_TMP/display" 2>"$X11_TMP/xvfb.log" &
   X11_PIDS+=($!)
-  x11_poll 30 x11_display_ready || x11_fail "Xvfb did not start: $(tail -3 "$X11_TMP/xvfb.log")"
+  x11_poll "$X11_LIMIT" x11_display_ready || x11_fail "Xvfb did not start: $(tail -3 "$X11_TMP/xvfb.log")"
   DISPLAY=":$(tr -dc 0-9 <"$X11_TMP/display")"
   export DISPLAY
   unset XAUTHORITY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
@@ -103,8 +105,10 @@ x11_start_server() {
   x11_ok "Xvfb on $DISPLAY at ${X11_SCREEN_W}x${X11_SCREEN_H}"
 }
 
+# --all: without it xdotool takes a window that has the name OR the pid, and
+# finds another instance's window.
 x11_find_window() {
-  X11_FOUND=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
+  X11_FOUND=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
   [[ -n $X11_FOUND ]]
 }
 
@@ -117,23 +121,20 @@ x11_launch() {
   "$program" "$@" >"$log" 2>&1 &
   X11_APP_PID=$!
   X11_PIDS+=("$X11_APP_PID")
-  x11_poll 30 x11_find_window "$X11_APP_PID" '^Fundamira ' ||
+  x11_poll "$X11_LIMIT" x11_find_window "$X11_APP_PID" '^Fundamira ' ||
     x11_fail "no window from $program $* (log: $(head -3 "$log"))"
   X11_APP_WIN=$X11_FOUND
 }
 
-# Gives the window the keyboard focus and waits until the program answers:
-# input that arrives before it is ready is lost, and another instance's
-# window at the same place hides whether this one has painted yet. The
-# answer is a copy out of the focused corner-count edit.
+# Gives the new window the keyboard focus and waits until the program
+# answers with a copy out of the focused corner-count edit. The window is
+# viewable, so the focus is given at once, and the program reads the keys
+# after it (X keeps the order): one try is enough, a second one would
+# leave a stale copy in the way of the next read.
 x11_ready() {
-  local tries=30
+  x11_focus "$X11_APP_WIN"
   x11_clip_arm
-  # The focus is given again on every try: a window still starting up can
-  # lose it to the other instance under load.
-  until x11_focus "$X11_APP_WIN" && x11_key ctrl+a ctrl+c && x11_poll 1 x11_gone "$X11_CLIP_PID"; do
-    ((--tries > 0)) || x11_fail "the program does not answer the keyboard"
-  done
+  x11_key ctrl+a ctrl+c
   x11_clip_wait "copying the corner count at start"
 }
 
@@ -142,11 +143,16 @@ x11_start_app() {
   x11_ready
 }
 
+# Without a window manager the keyboard focus stays where it was put: the
+# program moves it only to a window it opens (once that is mapped), and
+# nobody moves it back when one closes.
 x11_focus() { xdotool windowfocus --sync "$1"; }
 
-# x11_wait_exit PID SECONDS WHAT: sets X11_EXIT to the exit code.
+x11_focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# x11_wait_exit PID WHAT: sets X11_EXIT to the exit code.
 x11_wait_exit() {
-  x11_poll "$2" x11_gone "$1" || x11_fail "$3: the program still runs after $2 s"
+  x11_poll "$X11_LIMIT" x11_gone "$1" || x11_fail "$2: the program still runs after $X11_LIMIT s"
   X11_EXIT=0
   wait "$1" || X11_EXIT=$?
   x11_forget "$1"
@@ -187,9 +193,12 @@ x11_click() {
 
 x11_key() { xdotool key --delay 40 "$@"; }
 
+# The keys go to the main window, and the accelerators work only in the
+# active window: the focus is put there first.
 x11_focus_edit() {
   local how what
   read -r how what <<<"${X11_EDIT[$1]:?unknown edit $1}"
+  x11_focus "$X11_APP_WIN"
   if [[ $how == key ]]; then x11_key "$what"; else x11_click "$what"; fi
 }
 
@@ -210,13 +219,13 @@ x11_clip_arm() {
   xclip -quiet -selection clipboard -i "$X11_TMP/sentinel" >/dev/null 2>&1 &
   X11_CLIP_PID=$!
   X11_PIDS+=("$X11_CLIP_PID")
-  x11_poll 10 x11_clip_is "$X11_SENTINEL" || x11_fail "could not own the clipboard"
+  x11_poll "$X11_LIMIT" x11_clip_is "$X11_SENTINEL" || x11_fail "could not own the clipboard"
 }
 
 # x11_clip_wait WHAT: waits until the program took the clipboard over or
 # emptied it.
 x11_clip_wait() {
-  x11_poll 10 x11_gone "$X11_CLIP_PID" ||
+  x11_poll "$X11_LIMIT" x11_gone "$X11_CLIP_PID" ||
     x11_fail "$1: the clipboard still holds what was there before"
   wait "$X11_CLIP_PID" 2>/dev/null || true
   x11_forget "$X11_CLIP_PID"
@@ -243,15 +252,30 @@ x11_expect() {
   x11_ok "$when: $*"
 }
 
-# For pictures: waits until the program has handled all input so far (a copy
-# out of the corner-count edit comes back) and, briefly, for the repaint that
-# follows; the pointer goes where it lights up nothing.
+# x11_sync: the program has handled all input so far, and what that input
+# changed is on the screen. A round trip is the copy of the values (Ctrl+
+# Shift+C in the active main window), which changes nothing on the screen.
+# Qt paints what one turn of its event loop changed in the next turn; each
+# round trip is asked for once the one before has been answered, so it is
+# handled in a later turn: the third comes after the paints of the input
+# sent before the first, even when the first is handled with that input.
+x11_sync() {
+  local i
+  for i in 1 2 3; do
+    x11_clip_arm
+    x11_key ctrl+shift+c
+    x11_clip_wait "copying the values"
+  done
+}
+
+# For pictures: the caret out of the corner-count edit's selection, the
+# pointer where it lights up nothing, and all of it painted.
 x11_settle() {
   x11_read n
   x11_key End
   x11_corner Empty
   xdotool mousemove "$X11_X" "$X11_Y"
-  sleep 0.5
+  x11_sync
 }
 
 # x11_grab FILE: the visible part of the main window.
