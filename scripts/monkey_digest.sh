@@ -2,17 +2,19 @@
 # The monkey's run must follow from its seed alone: runs it N times (default
 # 20), two at a time, while the rest of the suite runs beside it, and checks
 # that every run printed the same digest.
-#   bash scripts/monkey_digest.sh BUILD_DIR [RUNS]
+#   bash scripts/monkey_digest.sh BUILD_DIR [RUNS] [LOAD_BUILD_DIR]
+# LOAD_BUILD_DIR: the build whose suite runs beside (default BUILD_DIR).
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 runs=${2:-20}
+loadbuild=$(cd "${3:-$build}" && pwd)
 out=$(mktemp -d)
 trap 'kill "$load" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$out"' EXIT
 
 # The rest of the suite, over and over, as load beside the runs.
 (
   while :; do
-    ctest --test-dir "$build" -j2 -LE 'e2e|packaging' -E '^Monkey\.' >/dev/null 2>&1 || true
+    ctest --test-dir "$loadbuild" -j2 -LE 'e2e|packaging' -E '^Monkey\.' >/dev/null 2>&1 || true
   done
 ) &
 load=$!
