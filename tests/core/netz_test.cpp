@@ -9,30 +9,16 @@
 #include <numbers>
 #include <string>
 
+#include "core/netz_koerper.h"
+
 namespace fm {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRel = 1e-9;
 
-// A computed body from corner count (0: cone), base, top and height, with
-// s and hs from the textbook relations.
 TKoerper Koerper(int n, double a1, double a2, double h) {
-  TKoerper k;
-  k.Ecken = n;
-  k.Kegel = n == 0;
-  k.Berechnet = true;
-  k.a1 = a1;
-  k.a2 = a2;
-  k.h = h;
-  if (n == 0) {
-    k.s = k.hs = std::hypot(h, a1 - a2);
-  } else {
-    const double t = 2 * std::tan(kPi / n);
-    k.hs = std::hypot(h, a1 / t - a2 / t);
-    k.s = std::hypot(k.hs, (a1 - a2) / 2);
-  }
-  return k;
+  return test::NetzKoerper(n, a1, a2, h);
 }
 
 double Abstand(TPunktD a, TPunktD b) {
