@@ -292,8 +292,10 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const TNetzteil& t = netz.teile[m.mitte];
   TextAnSeite(netz, t, mitte[m.unten], mitte[m.unten + 1], gross);
   if (g.klein > 0) TextAnSeite(netz, t, mitte[m.oben], mitte[m.oben + 1], klein);
-  TextAnSeite(netz, t, mitte[1], mitte[2], s);
   netz.texte.push_back({Mitte(t.umriss()), hs});
+  // s on the chain's free leg, where it crowds no other measure.
+  const std::vector<TPunktD>& erste = m.flaechen.front();
+  TextAnSeite(netz, netz.teile.front(), erste[3], erste[0], s);
 
   if (!g.laschen) return;
   const double tol = 1e-9 * std::max(g.gross, g.s);
@@ -360,8 +362,10 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
       netz.masse.push_back({"Kreisringausschnitt", {r, {"R − s", ri}, w, sehne}});
     else
       netz.masse.push_back({"Kreisausschnitt", {r, w, sehne}});
-    const TNetzteil& m = netz.teile.front();
-    TextAnSeite(netz, m, m.seiten.size() - 1, r);
+    // R beside the left leg, inside the sector: the middle of a wide
+    // sector's corners may lie in its hole.
+    const double rm = rr - s / 2;
+    netz.texte.push_back({Faecherpunkt(rm, s / 2, -theta / 2 + theta / 10), r});
     netz.texte.push_back({{0, 0.5 * s}, w});
   }
   netz.masse.push_back({"Grundkreis", {mr1}});
