@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 
 namespace fm {
@@ -110,17 +111,29 @@ void TextAnSeite(TNetz& netz, const TNetzteil& t, std::size_t i, TNetzMass m) {
   TextAnSeite(netz, t, t.seiten[i].punkte.front(), t.seiten[i].punkte.back(), std::move(m));
 }
 
-// Sides that two pieces share are folds, drawn once.
+// Sides that two pieces share are folds, drawn once, with the earlier
+// piece. Found through the sides' starting points.
 void Falze(TNetz& netz) {
+  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> anfang;
   for (std::size_t a = 0; a < netz.teile.size(); ++a)
-    for (TSeite& sa : netz.teile[a].seiten)
-      for (std::size_t b = a + 1; b < netz.teile.size(); ++b)
-        for (TSeite& sb : netz.teile[b].seiten)
-          if (sa.punkte.front() == sb.punkte.back() && sa.punkte.back() == sb.punkte.front()) {
-            if (sa.strich != TStrich::Lasche) sa.strich = TStrich::Falz;
-            sb.strich = TStrich::Falz;
-            sb.zeichnen = false;
-          }
+    for (std::size_t i = 0; i < netz.teile[a].seiten.size(); ++i) {
+      const TPunktD p = netz.teile[a].seiten[i].punkte.front();
+      anfang.insert({{p.x, p.y}, {a, i}});
+    }
+  for (std::size_t a = 0; a < netz.teile.size(); ++a)
+    for (TSeite& sa : netz.teile[a].seiten) {
+      const TPunktD ende = sa.punkte.back();
+      const auto [von, bis] = anfang.equal_range({ende.x, ende.y});
+      for (auto it = von; it != bis; ++it) {
+        const auto [b, j] = it->second;
+        if (b <= a) continue;
+        TSeite& sb = netz.teile[b].seiten[j];
+        if (!(sb.punkte.back() == sa.punkte.front())) continue;
+        if (sa.strich != TStrich::Lasche) sa.strich = TStrich::Falz;
+        sb.strich = TStrich::Falz;
+        sb.zeichnen = false;
+      }
+    }
 }
 
 struct TKasten {
@@ -433,17 +446,22 @@ bool Kreuzen(TPunktD a, TPunktD b, TPunktD c, TPunktD d, double tol) {
          ((a1 > tol && b1 < -tol) || (a1 < -tol && b1 > tol));
 }
 
-// Points just inside an outline: its corners' neighbours at the middle of
-// each side, moved inwards.
-bool TeilIn(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, double tol) {
+// Some point of a strictly inside b: a corner, or a point just inside a at
+// the middle of a side. Points outside b's box are not looked at.
+bool TeilIn(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, const TKasten& kb,
+            double tol) {
+  auto moeglich = [&](TPunktD p) {
+    return p.x > kb.min.x + tol && p.x < kb.max.x - tol && p.y > kb.min.y + tol &&
+           p.y < kb.max.y - tol;
+  };
   for (std::size_t i = 0; i < a.size(); ++i) {
     const TPunktD p = a[i], q = a[(i + 1) % a.size()];
+    if (moeglich(p) && Innen(p, b, tol)) return true;
     const double l = Laenge(q - p);
-    if (Innen(p, b, tol)) return true;
     if (l <= tol) continue;
     const TPunktD innen =
         0.5 * (p + q) + (std::max(10 * tol, 1e-6 * l) / l) * TPunktD{p.y - q.y, q.x - p.x};
-    if (Innen(innen, b, tol)) return true;
+    if (moeglich(innen) && Innen(innen, b, tol)) return true;
   }
   return false;
 }
@@ -455,10 +473,16 @@ bool Ueberlappen(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, d
   if (ka.min.x >= kb.max.x - tol || kb.min.x >= ka.max.x - tol || ka.min.y >= kb.max.y - tol ||
       kb.min.y >= ka.max.y - tol)
     return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j)
-      if (Kreuzen(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], tol)) return true;
-  return TeilIn(a, b, tol) || TeilIn(b, a, tol);
+  // Only b's sides that reach into a's box can cross a side of a.
+  for (std::size_t j = 0; j < b.size(); ++j) {
+    const TPunktD c = b[j], d = b[(j + 1) % b.size()];
+    if (std::max(c.x, d.x) < ka.min.x - tol || std::min(c.x, d.x) > ka.max.x + tol ||
+        std::max(c.y, d.y) < ka.min.y - tol || std::min(c.y, d.y) > ka.max.y + tol)
+      continue;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (Kreuzen(a[i], a[(i + 1) % a.size()], c, d, tol)) return true;
+  }
+  return TeilIn(a, b, kb, tol) || TeilIn(b, a, ka, tol);
 }
 
 TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {

@@ -1,0 +1,79 @@
+// The net: built and drawn in its window after a pass, for corner counts up
+// to 100 and the cone; and a PDF file of ten pages written.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cmath>
+#include <numbers>
+
+#include "app/netz_fenster.h"
+#include "export/netz_ausgabe.h"
+
+namespace {
+
+fm::TKoerper Koerper(int n, double a1, double a2, double h) {
+  fm::TKoerper k;
+  k.Ecken = n;
+  k.Kegel = n == 0;
+  k.Berechnet = true;
+  k.a1 = a1;
+  k.a2 = a2;
+  k.h = h;
+  const double d = n == 0 ? a1 - a2 : (a1 - a2) / (2 * std::tan(std::numbers::pi / n));
+  k.hs = std::hypot(h, d);
+  k.s = n == 0 ? k.hs : std::hypot(k.hs, (a1 - a2) / 2);
+  return k;
+}
+
+// What a pass does to the open window: the net and its measures made anew,
+// then the picture painted at the window's size.
+void NetzFenster(benchmark::State& state, int ecken, bool laschen) {
+  fm::NetzFenster w(nullptr);
+  w.resize(720, 620);
+  w.show();
+  QWidget* bild = w.findChild<QWidget*>(QStringLiteral("NetzBild"));
+  QImage ziel(bild->size(), QImage::Format_ARGB32_Premultiplied);
+  if (laschen) w.findChild<QWidget*>(QStringLiteral("Klebelaschen"))->setProperty("checked", true);
+  const fm::TKoerper k = Koerper(ecken, 8, 3, 6);
+  for (auto _ : state) {
+    w.zeige(k, true, ',');
+    bild->render(&ziel);
+  }
+  benchmark::DoNotOptimize(ziel.constBits());
+}
+
+BENCHMARK_CAPTURE(NetzFenster, Ecken4, 4, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken12, 12, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100, 100, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Kegel, 0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken12Laschen, 12, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, KegelLaschen, 0, true)->Unit(benchmark::kMicrosecond);
+
+// A cone frustum in cm grown until its net needs ten A4 pages or more.
+void NetzPdf(benchmark::State& state) {
+  fm::TNetzDruck d;
+  double f = 1;
+  fm::TSeitenplan plan;
+  do {
+    d.netz = fm::Netz(Koerper(0, 9 * f, 6 * f, 4 * f));
+    plan = fm::Seitenplan(d.netz, fm::TEinheit::cm, 1);
+    f *= 1.01;
+  } while (plan.seiten() < 10);
+  state.counters["Seiten"] = plan.seiten();
+  for (auto _ : state) benchmark::DoNotOptimize(fm::NetzPdf(d, plan));
+}
+
+BENCHMARK(NetzPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
