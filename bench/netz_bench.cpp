@@ -1,30 +1,19 @@
 // The net: built and drawn in its window after a pass, for corner counts up
-// to 100 and the cone; and a PDF file of ten pages written.
+// to 100 and the cone; and a PDF file of ten pages or more written.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <cmath>
-#include <numbers>
 
 #include "app/netz_fenster.h"
+#include "core/netz_koerper.h"
 #include "export/netz_ausgabe.h"
 
 namespace {
 
 fm::TKoerper Koerper(int n, double a1, double a2, double h) {
-  fm::TKoerper k;
-  k.Ecken = n;
-  k.Kegel = n == 0;
-  k.Berechnet = true;
-  k.a1 = a1;
-  k.a2 = a2;
-  k.h = h;
-  const double d = n == 0 ? a1 - a2 : (a1 - a2) / (2 * std::tan(std::numbers::pi / n));
-  k.hs = std::hypot(h, d);
-  k.s = n == 0 ? k.hs : std::hypot(k.hs, (a1 - a2) / 2);
-  return k;
+  return fm::test::NetzKoerper(n, a1, a2, h);
 }
 
 // What a pass does to the open window: the net and its measures made anew,
