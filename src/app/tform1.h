@@ -1,5 +1,5 @@
 #pragma once
-// The one window: its 56 components, their event bindings, the sizing to the
+// The one window: its 57 components, their event bindings, the sizing to the
 // screen, start-up, and the body state it owns.
 
 #include <QSize>
