@@ -2,6 +2,8 @@
 // that the window follows every pass, its names, and the net at true size as
 // PDF, on the printer and as SVG.
 #include <QApplication>
+#include <array>
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -49,6 +51,39 @@ Pdf lesen(const QString& pfad) {
           .match(text);
   if (m.hasMatch()) pdf.erste = {m.captured(1).toDouble(), m.captured(2).toDouble()};
   return pdf;
+}
+
+// The page descriptions of a PDF file written by Qt, unpacked.
+std::vector<QByteArray> inhalte(const QString& pfad) {
+  QFile datei(pfad);
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray pdf = datei.readAll();
+  std::vector<QByteArray> inhalte;
+  for (qsizetype von = pdf.indexOf("stream\n"); von >= 0; von = pdf.indexOf("stream\n", von + 1)) {
+    if (von > 2 && pdf.mid(von - 3, 3) == "end") continue;
+    const qsizetype bis = pdf.indexOf("endstream", von);
+    QByteArray roh = pdf.mid(von + 7, bis - von - 7);
+    // qUncompress wants the size in front; it grows a buffer that is short.
+    QByteArray gepackt("\x00\x10\x00\x00", 4);
+    const QByteArray entpackt = qUncompress(gepackt + roh);
+    inhalte.push_back(entpackt.isEmpty() ? roh : entpackt);
+  }
+  return inhalte;
+}
+
+// Horizontal lines drawn in the page's millimetres ("x y m x2 y l S"), as
+// (x, y, length).
+std::vector<std::array<double, 3>> waagrechte(const QByteArray& inhalt) {
+  std::vector<std::array<double, 3>> linien;
+  static const QRegularExpression strecke(QStringLiteral(
+      "(-?[0-9.]+) (-?[0-9.]+) m\\n(-?[0-9.]+) (-?[0-9.]+) l\\nS"));
+  for (auto it = strecke.globalMatch(QString::fromLatin1(inhalt)); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble(),
+                 x2 = m.captured(3).toDouble(), y2 = m.captured(4).toDouble();
+    if (y == y2) linien.push_back({x, y, x2 - x});
+  }
+  return linien;
 }
 
 struct NetzTest : ::testing::Test {
@@ -200,6 +235,16 @@ TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {
   const QSizeF a4 = plan.quer ? QSizeF(841.89, 595.28) : QSizeF(595.28, 841.89);
   EXPECT_NEAR(pdf.erste.width(), a4.width(), 0.5);
   EXPECT_NEAR(pdf.erste.height(), a4.height(), 0.5);
+
+  // On every page the check line, 100 mm in the page's own millimetres,
+  // above the bottom margin.
+  int pruefstrecken = 0;
+  for (const QByteArray& inhalt : inhalte(dateiantwort))
+    for (const auto& [x, y, laenge] : waagrechte(inhalt))
+      if (std::abs(laenge - 100) < 1e-6 && std::abs(y - plan.pruefAnfang().y) < 1e-6 &&
+          std::abs(x - plan.pruefAnfang().x) < 1e-6)
+        ++pruefstrecken;
+  EXPECT_EQ(pruefstrecken, plan.seiten());
 
   teil<QSpinBox>(*f, "Massstab")->setValue(2);
   dateiantwort = ordner.filePath("halb.pdf");
