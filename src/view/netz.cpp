@@ -156,67 +156,96 @@ double ImUhrzeigersinn(TPunktD a, TPunktD b) {
   return w;
 }
 
-// The angle left free outside a piece at corner p of side u-v, beginning at
-// the side's direction e there and turning away from the piece (clockwise
-// at a side's start, counter-clockwise at its end): up to the next side of
-// any piece at p.
-double Freiwinkel(const TNetz& netz, TPunktD u, TPunktD v, TPunktD p, TPunktD e,
-                  bool uhrzeigersinn) {
-  double frei = 2 * kPi;
-  for (const TNetzteil& t : netz.teile)
-    for (const TSeite& s : t.seiten) {
+// Glue tabs added to a net, with what each is checked against at hand: the
+// pieces' outlines and boxes, and their sides by their ends.
+class TLaschen {
+ public:
+  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol) {
+    for (std::size_t i = 0; i < netz_.teile.size(); ++i) aufnehmen(i);
+  }
+
+  // A tab on side s of a piece: a trapezoid outside it, each end inside
+  // half the angle left free there, narrower until it covers nothing; none
+  // where even the narrowest would.
+  void setzen(const TSeite& s, double breiteMax) {
+    const TPunktD u = s.punkte.front(), v = s.punkte.back();
+    const double l = Laenge(v - u);
+    if (l <= tol_) return;
+    const TPunktD e = (1 / l) * (v - u), n{e.y, -e.x};
+    // An arc leaves its ends at an angle to its chord, which the tab is
+    // measured from.
+    const TPunktD du = s.punkte[1] - u, dv = s.punkte[s.punkte.size() - 2] - v;
+    const double ab_u = std::atan2(Kreuz(du, e), du.x * e.x + du.y * e.y);
+    const double ab_v = std::atan2(Kreuz(-1 * e, dv), -e.x * dv.x - e.y * dv.y);
+    const double bu =
+        std::min(4 * kPi / 9, ab_u + std::min(kPi / 4, freiwinkel(u, v, u, du, true) / 2));
+    const double bv =
+        std::min(4 * kPi / 9, ab_v + std::min(kPi / 4, freiwinkel(u, v, v, dv, false) / 2));
+    if (bu <= 0 || bv <= 0) return;
+    const double cu = 1 / std::tan(bu), cv = 1 / std::tan(bv);
+    double w = std::min({0.8 * l / (cu + cv), 0.25 * l, breiteMax});
+    for (int versuch = 0; versuch < 4; ++versuch, w /= 2) {
+      TNetzteil t{TTeilArt::Lasche, {}};
+      TSeite basis = s;
+      std::reverse(basis.punkte.begin(), basis.punkte.end());
+      const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
+      t.seiten = {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)};
+      for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
+      if (frei(t.umriss())) {
+        netz_.teile.push_back(std::move(t));
+        aufnehmen(netz_.teile.size() - 1);
+        return;
+      }
+    }
+  }
+
+ private:
+  void aufnehmen(std::size_t i) {
+    umrisse_.push_back(netz_.teile[i].umriss());
+    kaesten_.push_back(Kasten(umrisse_.back()));
+    for (std::size_t j = 0; j < netz_.teile[i].seiten.size(); ++j) {
+      const TSeite& s = netz_.teile[i].seiten[j];
+      for (const TPunktD& p : {s.punkte.front(), s.punkte.back()})
+        enden_.insert({{p.x, p.y}, {i, j}});
+    }
+  }
+
+  bool frei(const std::vector<TPunktD>& umriss) const {
+    const TKasten k = Kasten(umriss);
+    for (std::size_t i = 0; i < umrisse_.size(); ++i) {
+      const TKasten& x = kaesten_[i];
+      if (k.min.x >= x.max.x - tol_ || x.min.x >= k.max.x - tol_ || k.min.y >= x.max.y - tol_ ||
+          x.min.y >= k.max.y - tol_)
+        continue;
+      if (Ueberlappen(umriss, umrisse_[i], tol_)) return false;
+    }
+    return true;
+  }
+
+  // The angle left free outside a piece at corner p of side u-v, beginning
+  // at the side's direction e there and turning away from the piece
+  // (clockwise at a side's start, counter-clockwise at its end): up to the
+  // next side of any piece at p.
+  double freiwinkel(TPunktD u, TPunktD v, TPunktD p, TPunktD e, bool uhrzeigersinn) const {
+    double frei = 2 * kPi;
+    const auto [von, bis] = enden_.equal_range({p.x, p.y});
+    for (auto it = von; it != bis; ++it) {
+      const TSeite& s = netz_.teile[it->second.first].seiten[it->second.second];
       const TPunktD a = s.punkte.front(), b = s.punkte.back();
       if ((a == u && b == v) || (a == v && b == u)) continue;
-      TPunktD andere;
-      if (a == p)
-        andere = s.punkte[1];
-      else if (b == p)
-        andere = s.punkte[s.punkte.size() - 2];
-      else
-        continue;
+      const TPunktD andere = a == p ? s.punkte[1] : s.punkte[s.punkte.size() - 2];
       frei = std::min(
           frei, uhrzeigersinn ? ImUhrzeigersinn(e, andere - p) : ImUhrzeigersinn(andere - p, e));
     }
-  return frei;
-}
-
-// A glue tab on side s of a piece: a trapezoid outside it, each end inside
-// half the angle left free there, narrower until it covers nothing; none
-// where even the narrowest would.
-void Lasche(TNetz& netz, const TSeite& s, double breiteMax, double tol) {
-  const TPunktD u = s.punkte.front(), v = s.punkte.back();
-  const double l = Laenge(v - u);
-  if (l <= tol) return;
-  const TPunktD e = (1 / l) * (v - u), n{e.y, -e.x};
-  // An arc leaves its ends at an angle to its chord, which the tab is
-  // measured from.
-  const TPunktD du = s.punkte[1] - u, dv = s.punkte[s.punkte.size() - 2] - v;
-  const double ab_u = std::atan2(Kreuz(du, e), du.x * e.x + du.y * e.y);
-  const double ab_v = std::atan2(Kreuz(-1 * e, dv), -e.x * dv.x - e.y * dv.y);
-  const double bu =
-      std::min(4 * kPi / 9, ab_u + std::min(kPi / 4, Freiwinkel(netz, u, v, u, du, true) / 2));
-  const double bv =
-      std::min(4 * kPi / 9, ab_v + std::min(kPi / 4, Freiwinkel(netz, u, v, v, dv, false) / 2));
-  if (bu <= 0 || bv <= 0) return;
-  const double cu = 1 / std::tan(bu), cv = 1 / std::tan(bv);
-  double w = std::min({0.8 * l / (cu + cv), 0.25 * l, breiteMax});
-  for (int versuch = 0; versuch < 4; ++versuch, w /= 2) {
-    TNetzteil t{TTeilArt::Lasche, {}};
-    TSeite basis = s;
-    std::reverse(basis.punkte.begin(), basis.punkte.end());
-    const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
-    t.seiten = {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)};
-    for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
-    const std::vector<TPunktD> umriss = t.umriss();
-    const bool frei = std::none_of(netz.teile.begin(), netz.teile.end(), [&](const TNetzteil& x) {
-      return Ueberlappen(umriss, x.umriss(), tol);
-    });
-    if (frei) {
-      netz.teile.push_back(std::move(t));
-      return;
-    }
+    return frei;
   }
-}
+
+  TNetz& netz_;
+  double tol_;
+  std::vector<std::vector<TPunktD>> umrisse_;
+  std::vector<TKasten> kaesten_;
+  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> enden_;
+};
 
 struct TMantel {
   std::vector<std::vector<TPunktD>> flaechen;  // counter-clockwise corners
@@ -314,12 +343,13 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const double tol = 1e-9 * std::max(g.gross, g.s);
   const double breite = 0.3 * std::min(g.gross, g.s);
   // The chain's free end, then around the base and the top.
+  TLaschen laschen(netz, tol);
   const TSeite ende = netz.teile.front().seiten.back();
-  Lasche(netz, ende, breite, tol);
+  laschen.setzen(ende, breite);
   for (std::size_t i = static_cast<std::size_t>(g.n); i < static_cast<std::size_t>(g.n) + 2; ++i)
     if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche) {
       const std::vector<TSeite> seiten = netz.teile[i].seiten;
-      for (std::size_t j = 1; j < seiten.size(); ++j) Lasche(netz, seiten[j], breite, tol);
+      for (std::size_t j = 1; j < seiten.size(); ++j) laschen.setzen(seiten[j], breite);
     }
 }
 
@@ -388,13 +418,14 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
     netz.texte.push_back({{0, s + r2}, mr2});
   }
   if (!g.laschen) return;
+  TLaschen laschen(netz, tol);
   const TSeite ende = netz.teile.front().seiten.back();
-  Lasche(netz, ende, 0.3 * std::min(r1, s), tol);
+  laschen.setzen(ende, 0.3 * std::min(r1, s));
   for (std::size_t i = 1; i < 3 && i < netz.teile.size(); ++i) {
     if (netz.teile[i].art == TTeilArt::Lasche) continue;
     const std::vector<TSeite> seiten = netz.teile[i].seiten;
     const double r = seiten.front().radius;
-    for (const TSeite& seite : seiten) Lasche(netz, seite, 0.15 * r, tol);
+    for (const TSeite& seite : seiten) laschen.setzen(seite, 0.15 * r);
   }
 }
 
@@ -425,7 +456,10 @@ double Abstand(TPunktD p, TPunktD a, TPunktD b) {
 bool Innen(TPunktD p, const std::vector<TPunktD>& u, double tol) {
   bool innen = false;
   for (std::size_t i = 0, j = u.size() - 1; i < u.size(); j = i++) {
-    if (Abstand(p, u[j], u[i]) <= tol) return false;
+    const bool nahe =
+        p.x >= std::min(u[i].x, u[j].x) - tol && p.x <= std::max(u[i].x, u[j].x) + tol &&
+        p.y >= std::min(u[i].y, u[j].y) - tol && p.y <= std::max(u[i].y, u[j].y) + tol;
+    if (nahe && Abstand(p, u[j], u[i]) <= tol) return false;
     if ((u[i].y > p.y) != (u[j].y > p.y) &&
         p.x < (u[j].x - u[i].x) * (p.y - u[i].y) / (u[j].y - u[i].y) + u[i].x)
       innen = !innen;
