@@ -79,14 +79,27 @@ void Marken(QPainter& p, const TSeitenplan& plan, int zeile, int spalte) {
   }
 }
 
-// The plan of all pages in a box at the right of the first page's foot.
-void Plan(QPainter& p, const TSeitenplan& plan) {
-  const double hoehe = kFuss - 6, breite = 60;
+// The plan of all pages in a box at the right of the first page's foot,
+// with the net in it.
+void Plan(QPainter& p, const TNetz& netz, const TSeitenplan& plan) {
+  const double hoehe = kFuss - 6, breite = 45;
   const double gesamtB = (plan.spalten - 1) * plan.schrittB() + plan.feld.b;
   const double gesamtH = (plan.zeilen - 1) * plan.schrittH() + plan.feld.h;
   const double f = std::min(breite / gesamtB, hoehe / gesamtH);
   const QPointF o(plan.seiteB - kSeitenrand - gesamtB * f, plan.seiteH - kSeitenrand - hoehe);
-  QPen pen(Qt::black);
+  QPen pen(QColor(0x80, 0x80, 0x80));
+  pen.setWidthF(0.1);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  for (const TNetzteil& t : netz.teile) {
+    QPolygonF umriss;
+    for (const TPunktD& q : t.umriss()) {
+      const TPunktD b = plan.AufBlatt(q);
+      umriss << o + QPointF(b.x * f, b.y * f);
+    }
+    p.drawPolygon(umriss);
+  }
+  pen.setColor(Qt::black);
   pen.setWidthF(0.15);
   p.setPen(pen);
   for (int z = 0; z < plan.zeilen; ++z)
@@ -98,7 +111,8 @@ void Plan(QPainter& p, const TSeitenplan& plan) {
     }
 }
 
-void Fuss(QPainter& p, const TSeitenplan& plan, int zeile, int spalte, int nummer) {
+void Fuss(QPainter& p, const TNetz& netz, const TSeitenplan& plan, int zeile, int spalte,
+          int nummer) {
   const double unten = plan.seiteH - kSeitenrand;
   Schrift(p, QPointF(plan.feld.x, unten - kFuss + 6),
           QStringLiteral("Zeile %1, Spalte %2 – Seite %3 von %4")
@@ -121,7 +135,7 @@ void Fuss(QPainter& p, const TSeitenplan& plan, int zeile, int spalte, int numme
   p.drawLine(a - QPointF(0, 2), a + QPointF(0, 2));
   p.drawLine(b - QPointF(0, 2), b + QPointF(0, 2));
   Schrift(p, (a + b) / 2 - QPointF(0, 2.5), QStringLiteral("10 cm"), 7);
-  if (nummer == 1) Plan(p, plan);
+  if (nummer == 1) Plan(p, netz, plan);
 }
 
 }  // namespace
@@ -147,8 +161,8 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
       NetzMalen(p, d, plan, z, s);
       p.setClipping(false);
       Marken(p, plan, z, s);
-      Fuss(p, plan, z, s, nummer);
-      Schrift(p, QPointF(plan.feld.x, kSeitenrand / 2), d.titel, 8, Qt::AlignLeft);
+      Fuss(p, d.netz, plan, z, s, nummer);
+      Schrift(p, QPointF(plan.feld.x, kSeitenrand - 3), d.titel, 8, Qt::AlignLeft);
     }
 }
 
