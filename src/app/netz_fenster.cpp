@@ -97,7 +97,7 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   massstab_ = new QSpinBox(this);
   massstab_->setObjectName(QStringLiteral("Massstab"));
   massstab_->setAccessibleName(QStringLiteral("Maßstab 1 :"));
-  massstab_->setRange(1, 100000);
+  massstab_->setRange(1, 10000000);
   massstab_->setValue(1);
   anordnung_ = new QComboBox(this);
   anordnung_->setObjectName(QStringLiteral("Anordnung"));
@@ -196,9 +196,13 @@ void NetzFenster::neu() {
   if (masse_->toPlainText() != text) masse_->setPlainText(text);
   bild_->setAccessibleDescription(netz_.da() ? Text(netz_.masse.front().first) : text);
   const QString keins = QStringLiteral("Kein Netz: ") + Text(netz_.grund);
-  for (QPushButton* b : {pdf_, svg_, drucken_}) {
+  const std::pair<QPushButton*, QString> knoepfe[] = {
+      {pdf_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten als PDF-Datei")},
+      {svg_, QStringLiteral("Das Netz in wahrer Größe als ein Bild (Breite und Höhe in mm)")},
+      {drucken_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten drucken")}};
+  for (const auto& [b, tipp] : knoepfe) {
     b->setEnabled(netz_.da());
-    b->setToolTip(netz_.da() ? QString() : keins);
+    b->setToolTip(netz_.da() ? tipp : keins);
   }
 }
 

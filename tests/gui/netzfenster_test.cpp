@@ -2,8 +2,6 @@
 // that the window follows every pass, its names, and the net at true size as
 // PDF, on the printer and as SVG.
 #include <QApplication>
-#include <array>
-#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +12,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <array>
+#include <cmath>
 
 #include "app/netz_fenster.h"
 #include "gui/form_fixture.h"
@@ -75,8 +75,8 @@ std::vector<QByteArray> inhalte(const QString& pfad) {
 // (x, y, length).
 std::vector<std::array<double, 3>> waagrechte(const QByteArray& inhalt) {
   std::vector<std::array<double, 3>> linien;
-  static const QRegularExpression strecke(QStringLiteral(
-      "(-?[0-9.]+) (-?[0-9.]+) m\\n(-?[0-9.]+) (-?[0-9.]+) l\\nS"));
+  static const QRegularExpression strecke(
+      QStringLiteral("(-?[0-9.]+) (-?[0-9.]+) m\\n(-?[0-9.]+) (-?[0-9.]+) l\\nS"));
   for (auto it = strecke.globalMatch(QString::fromLatin1(inhalt)); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble(),
@@ -190,8 +190,12 @@ TEST_F(NetzTest, FollowsEveryPass) {
     for (const char* z : s.zeigt)
       EXPECT_TRUE(masse().contains(QString::fromUtf8(z))) << masse().toStdString();
     EXPECT_EQ(fenster(*f)->netz().da(), !s.fehler);
-    for (const char* knopf : {"AlsPdf", "AlsSvg", "Drucken"})
+    // Off without a net, and the tooltip says why.
+    for (const char* knopf : {"AlsPdf", "AlsSvg", "Drucken"}) {
       EXPECT_EQ(teil<QPushButton>(*f, knopf)->isEnabled(), !s.fehler) << knopf;
+      EXPECT_EQ(teil<QPushButton>(*f, knopf)->toolTip().contains(u"kein Körper"), s.fehler)
+          << knopf;
+    }
   }
 }
 
