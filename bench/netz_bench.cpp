@@ -16,9 +16,20 @@ fm::TKoerper Koerper(int n, double a1, double a2, double h) {
   return fm::test::NetzKoerper(n, a1, a2, h);
 }
 
+// Widgets want an application; benchmark_main makes none, so the first
+// benchmark does, offscreen.
+void Anwendung() {
+  static int argc = 1;
+  static char name[] = "netz_bench";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+}
+
 // What a pass does to the open window: the net and its measures made anew,
 // then the picture painted at the window's size.
 void NetzFenster(benchmark::State& state, int ecken, bool laschen) {
+  Anwendung();
   fm::NetzFenster w(nullptr);
   w.resize(720, 620);
   w.show();
@@ -42,6 +53,7 @@ BENCHMARK_CAPTURE(NetzFenster, KegelLaschen, 0, true)->Unit(benchmark::kMicrosec
 
 // A cone frustum in cm grown until its net needs ten A4 pages or more.
 void NetzPdf(benchmark::State& state) {
+  Anwendung();
   fm::TNetzDruck d;
   double f = 1;
   fm::TSeitenplan plan;
@@ -57,12 +69,3 @@ void NetzPdf(benchmark::State& state) {
 BENCHMARK(NetzPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
