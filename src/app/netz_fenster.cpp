@@ -181,18 +181,27 @@ void NetzFenster::neu() {
   wahl.laschen = laschen_->isChecked();
   wahl.anordnungGewaehlt = anordnungGewaehlt_;
   wahl.anordnung = anordnung_->currentIndex() == 1 ? TAnordnung::Reihe : TAnordnung::Faecher;
-  if (da_) {
-    netz_ = Netz(k_, wahl);
-  } else {
+  // Called from passes and from this window's controls: it shows what went
+  // wrong rather than throwing.
+  QString text;
+  try {
+    if (da_) {
+      netz_ = Netz(k_, wahl);
+    } else {
+      netz_ = TNetz{};
+      netz_.grund = "kein Körper";
+    }
+    text = Text(Massliste(netz_, sep_, einheit()));
+  } catch (const std::exception& e) {
     netz_ = TNetz{};
-    netz_.grund = "kein Körper";
+    netz_.grund = std::string("kein Netz: ") + e.what();
+    text = Text(netz_.grund);
   }
   // The layout the net has: the smaller one until one is chosen, and always
   // a fan for a cone.
   anordnung_->setCurrentIndex(netz_.anordnung == TAnordnung::Reihe ? 1 : 0);
   anordnung_->setEnabled(netz_.da() && !k_.Kegel && k_.a1 != k_.a2);
   static_cast<NetzBild*>(bild_)->update();
-  const QString text = Text(Massliste(netz_, sep_, einheit()));
   if (masse_->toPlainText() != text) masse_->setPlainText(text);
   bild_->setAccessibleDescription(netz_.da() ? Text(netz_.masse.front().first) : text);
   const QString keins = QStringLiteral("Kein Netz: ") + Text(netz_.grund);

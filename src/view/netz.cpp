@@ -429,6 +429,20 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
   }
 }
 
+bool Endlich(const TNetz& n) {
+  auto endlich = [](TPunktD p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  if (!endlich(n.min) || !endlich(n.max) || !(n.breite() > 0) || !(n.hoehe() > 0)) return false;
+  for (const auto& [was, masse] : n.masse)
+    for (const TNetzMass& m : masse)
+      if (!std::isfinite(m.wert)) return false;
+  for (const TNetzText& t : n.texte)
+    if (!endlich(t.ort) || !std::isfinite(t.mass.wert)) return false;
+  for (const TNetzteil& t : n.teile)
+    for (const TSeite& s : t.seiten)
+      if (!std::isfinite(s.laenge)) return false;
+  return true;
+}
+
 double Flaeche(const TNetz& n) {
   return n.breite() * n.hoehe();
 }
@@ -576,6 +590,13 @@ TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
   Falze(netz);
   Rahmen(netz);
   netz.masse.push_back({"Ausdehnung", {{"Breite", netz.breite()}, {"Höhe", netz.hoehe()}}});
+  // Lengths far apart (an edge of 1e-300 beside one of 1e300) overflow or
+  // vanish on the way; such a net cannot be drawn or printed.
+  if (!Endlich(netz)) {
+    TNetz keins;
+    keins.grund = "kein Netz: die Längen sind zu groß oder zu klein";
+    return keins;
+  }
   return netz;
 }
 

@@ -287,6 +287,7 @@ TEST(Netz, BodiesWithoutANetSayWhy) {
       {"flat cone", Koerper(0, 8, 4, 0), "Höhe ist 0"},
       {"two corners", Koerper(2, 8, 4, 3), "weniger als drei Ecken"},
       {"too many corners", Koerper(5000, 8, 4, 3), "mehr als"},
+      {"lengths too far apart", Koerper(0, 1e300, 1e-300, 1e300), "zu groß oder zu klein"},
   };
   for (const Fall& f : faelle) {
     const TNetz netz = Netz(f.k);
