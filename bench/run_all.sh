@@ -77,6 +77,8 @@ awk -F'\t' '
     budget = "—"; verdict = "—"
     if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
     else if ($1 ~ /^Aktion\//) { limit = 830; budget = "≤ 0.83 ms" }
+    else if ($1 ~ /^NetzFenster\//) { limit = 1000; budget = "≤ 1 ms" }
+    else if ($1 ~ /^NetzPdf/) { limit = 1000000; budget = "≤ 1 s" }
     else limit = 0
     if (limit) verdict = cpu <= limit ? "holds" : sprintf("over by %.1f %%", (cpu / limit - 1) * 100)
     printf "| %s | %s (real %s) | %s | %s |\n", $1, zeit(cpu), zeit(real), budget, verdict

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
@@ -265,6 +266,10 @@ void TForm1::createControls() {
   Rechenweg->setText(QStringLiteral("Rechen&weg"));
   Rechenweg->setGeometry(688, 530, 98, 25);
   Rechenweg->setFont(arial(px(11)));
+  Netz = create<ui::Button>("Netz");
+  Netz->setText(QStringLiteral("&Netz"));
+  Netz->setGeometry(688, 560, 98, 25);
+  Netz->setFont(arial(px(11)));
 
   const std::pair<ui::Label*, QWidget*> buddies[] = {
       {Gs1, Edit1},  {Gs2, Edit2},  {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
@@ -281,6 +286,8 @@ void TForm1::orderTabs() {
                       CheckBox8, CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
+  // Below the Rechenweg button, next after it.
+  QWidget::setTabOrder(Rechenweg, Netz);
 }
 
 // Names for assistive technology, given once one listens (see ui::Form).
@@ -382,6 +389,7 @@ void TForm1::bindEvents() {
   connect(Berechnung, &ui::Button::focusEntered, this, [this] { Wert_holen(Berechnung); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
   connect(Rechenweg, &QPushButton::clicked, this, [this] { Rechenweg_zeigen(Rechenweg); });
+  connect(Netz, &QPushButton::clicked, this, [this] { Netz_zeigen(Netz); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
@@ -521,10 +529,12 @@ void TForm1::pass(int chain, F&& f) {
     rechenweg_.Abbruch(e.what());
     inPass_ = false;
     showRechenweg();
+    showNetz();
     throw;
   }
   inPass_ = false;
   showRechenweg();
+  showNetz();
   // A pass that changed what the window shows asks for one more, but a chain
   // never runs beyond three passes.
   if (requestedInPass_ && redrawState() != before && chain < 3 && !redrawPending_) {
@@ -756,6 +766,10 @@ void TForm1::createCommands() {
   WerteKopieren_->setToolTip(
       QStringLiteral("Ecken und die zehn Größen als Tabelle in die Zwischenablage"));
   Hilfe_->setToolTip(QStringLiteral("Die Anleitung in einem eigenen Fenster"));
+  NetzZeigen_ =
+      aktion("NetzZeigen", QStringLiteral("&Netz …"), QKeySequence(), &TForm1::Netz_zeigen);
+  NetzZeigen_->setToolTip(
+      QStringLiteral("Das Netz des Körpers, auch in wahrer Größe zum Ausdrucken"));
   updateCommands();
 }
 
@@ -782,7 +796,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
     kontextmenue_ = new QMenu(this);
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     kontextmenue_->setToolTipsVisible(true);
-    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_});
+    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_});
     kontextmenue_->addSeparator();
     kontextmenue_->addAction(Hilfe_);
   }
@@ -875,6 +889,27 @@ void TForm1::Rechenweg_zeigen(QObject*) {
 void TForm1::showRechenweg() {
   if (rechenwegFenster_ && rechenwegFenster_->isVisible())
     rechenwegFenster_->zeige(rechenweg_, ui::withoutMarks(Feld->caption()), decimalSeparator());
+}
+
+// Made on first use, like the Rechenweg window, and following every pass
+// from then on while it is open.
+void TForm1::Netz_zeigen(QObject*) {
+  guarded([this] {
+    if (!netzFenster_) netzFenster_ = new fm::NetzFenster(this);
+    if (!netzFenster_->isVisible()) {
+      netzFenster_->show();
+      showNetz();
+    }
+    netzFenster_->raise();
+    netzFenster_->activateWindow();
+  });
+}
+
+// A failed pass or values that give no body leave no net.
+void TForm1::showNetz() {
+  if (netzFenster_ && netzFenster_->isVisible())
+    netzFenster_->zeige(k_, rechenweg_.Abbruch().empty() && !Zeichnung->isHidden(),
+                        decimalSeparator());
 }
 
 void TForm1::Hilfe(QObject*) {

@@ -1,5 +1,5 @@
 #pragma once
-// The one window: its 56 components, their event bindings, the sizing to the
+// The one window: its 57 components, their event bindings, the sizing to the
 // screen, start-up, and the body state it owns.
 
 #include <QSize>
@@ -19,8 +19,9 @@ class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
+class NetzFenster;
 class RechenwegFenster;
-}
+}  // namespace fm
 
 class TForm1 : public fm::ui::Form, public fm::FormPort {
   Q_OBJECT
@@ -58,6 +59,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Werte_kopieren(QObject* sender);
   void Hilfe(QObject* sender);
   void Rechenweg_zeigen(QObject* sender);
+  void Netz_zeigen(QObject* sender);
   // The same without their dialogs: PNG or SVG by the path's extension, and
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
@@ -67,6 +69,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // The record of the last pass, and its window once it was asked for.
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
   fm::RechenwegFenster* rechenwegFenster() const { return rechenwegFenster_; }
+  fm::NetzFenster* netzFenster() const { return netzFenster_; }
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -98,6 +101,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::ui::Memo* Memo1;
   QTimer* Uhr;
   fm::ui::Button* Rechenweg;
+  fm::ui::Button* Netz;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -135,6 +139,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void createCommands();
   void updateCommands();
   void showRechenweg();
+  void showNetz();
 
   fm::TKoerper k_;
   QStringList args_;
@@ -155,10 +160,11 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.
   QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
-          *Hilfe_ = nullptr;
+          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;
   bool aufzeichnen_ = true;
   fm::RechenwegFenster* rechenwegFenster_ = nullptr;
+  fm::NetzFenster* netzFenster_ = nullptr;
 };

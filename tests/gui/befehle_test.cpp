@@ -384,7 +384,8 @@ TEST_F(Befehle, ContextMenuOnTheDrawingOffersWhatIsPossible) {
   QStringList namen;
   for (QAction* a : menue->actions())
     if (!a->isSeparator()) namen << a->objectName();
-  EXPECT_EQ(namen, (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren", "Hilfe"}));
+  EXPECT_EQ(namen, (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren",
+                                "NetzZeigen", "Hilfe"}));
   for (QAction* a : menue->actions()) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   menue->close();
 

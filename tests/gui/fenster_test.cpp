@@ -20,7 +20,7 @@ TEST(Fenster, ComponentsInCreationOrder) {
       "hcheck",    "hscheck",    "scheck",     "Edit2",      "Blink",      "CheckBox1",
       "CheckBox2", "CheckBox3",  "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
       "CheckBox8", "CheckBox9",  "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",
-      "Uhr",       "Rechenweg"};
+      "Uhr",       "Rechenweg",  "Netz"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;

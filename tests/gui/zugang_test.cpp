@@ -106,6 +106,7 @@ const Erwartung kStart[] = {
     {"BitBtn1", R::Button, "Schließen"},
     {"BitBtn2", R::Button, "Körper in Zwischenablage kopieren  "},
     {"Rechenweg", R::Button, "Rechenweg"},
+    {"Netz", R::Button, "Netz"},
     {"Memo1", R::EditableText, "Hinweis"},
 };
 

@@ -1,0 +1,293 @@
+#include "app/netz_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "calc/fehler.h"
+#include "export/bild.h"
+#include "export/netz_ausgabe.h"
+#include "ui/ausgabe.h"
+#include "ui/dialoge.h"
+#include "ui/fehlerbox.h"
+#include "view/netz_zeichnen.h"
+
+namespace fm {
+
+namespace {
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The picture: the lines through the drawing's canvas, the measures as text
+// beside the pieces; without a net, the reason.
+class NetzBild : public QWidget {
+ public:
+  NetzBild(QWidget* eltern, const TNetz& netz, const char& sep, const TEinheit& einheit)
+      : QWidget(eltern), netz_(netz), sep_(sep), einheit_(einheit) {
+    setMinimumSize(320, 280);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!netz_.da()) {
+      p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Text(netz_.grund));
+      return;
+    }
+    const TNetzAbbildung a = NetzEinpassen(netz_, width(), height(), 24);
+    PainterCanvas c(p, size());
+    NetzZeichnen(netz_, c, a);
+    p.setPen(Qt::darkBlue);
+    const QFontMetrics fm(font());
+    for (const TNetzText& t : netz_.texte) {
+      const QString s = Text(Masstext(t.mass, sep_, einheit_));
+      const TPunktD q = a.Pixel(t.ort);
+      p.drawText(QPointF(q.x - fm.horizontalAdvance(s) / 2.0, q.y + fm.ascent() / 2.0), s);
+    }
+  }
+
+ private:
+  const TNetz& netz_;
+  const char& sep_;
+  const TEinheit& einheit_;
+};
+
+// In the folder of the last save while it exists, else the documents folder.
+QString Speicherort(QWidget* eltern, const QString& titel, const QString& name,
+                    const QString& filter) {
+  static QString ordner;
+  if (!QFileInfo(ordner).isDir()) {
+    ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+  }
+  const QString pfad = ui::Dialoge::speichernUnter(eltern, titel, ordner + u'/' + name, {filter});
+  if (!pfad.isEmpty()) ordner = QFileInfo(pfad).absolutePath();
+  return pfad;
+}
+
+}  // namespace
+
+NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("NetzFenster"));
+  setWindowTitle(QStringLiteral("Netz"));
+  setModal(false);
+
+  einheit_ = new QComboBox(this);
+  einheit_->setObjectName(QStringLiteral("Einheit"));
+  einheit_->setAccessibleName(QStringLiteral("Einheit"));
+  for (TEinheit e : kEinheiten) einheit_->addItem(QString::fromUtf8(Einheitname(e)));
+  einheit_->setCurrentIndex(1);
+  massstab_ = new QSpinBox(this);
+  massstab_->setObjectName(QStringLiteral("Massstab"));
+  massstab_->setAccessibleName(QStringLiteral("Maßstab 1 :"));
+  massstab_->setRange(1, 10000000);
+  massstab_->setValue(1);
+  anordnung_ = new QComboBox(this);
+  anordnung_->setObjectName(QStringLiteral("Anordnung"));
+  anordnung_->setAccessibleName(QStringLiteral("Anordnung"));
+  anordnung_->addItems({QStringLiteral("Fächer"), QStringLiteral("Reihe")});
+  laschen_ = new QCheckBox(QStringLiteral("&Klebelaschen"), this);
+  laschen_->setObjectName(QStringLiteral("Klebelaschen"));
+  laschen_->setAccessibleName(QStringLiteral("Klebelaschen"));
+
+  bild_ = new NetzBild(this, netz_, sep_, einheitWert_);
+  bild_->setObjectName(QStringLiteral("NetzBild"));
+  bild_->setAccessibleName(QStringLiteral("Netz"));
+  masse_ = new QPlainTextEdit(this);
+  masse_->setObjectName(QStringLiteral("Masse"));
+  masse_->setAccessibleName(QStringLiteral("Maße"));
+  masse_->setReadOnly(true);
+  masse_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  masse_->setMaximumHeight(120);
+
+  auto knopf = [this](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(QString(text).remove(u'&'));
+    b->setAutoDefault(false);
+    return b;
+  };
+  pdf_ = knopf("AlsPdf", QStringLiteral("Als &PDF speichern …"));
+  svg_ = knopf("AlsSvg", QStringLiteral("Als &SVG speichern …"));
+  drucken_ = knopf("Drucken", QStringLiteral("&Drucken …"));
+  schliessen_ = knopf("Schliessen", QStringLiteral("S&chließen"));
+
+  auto* wahl = new QHBoxLayout;
+  auto beschriftet = [&](const QString& text, QWidget* w) {
+    auto* l = new QLabel(text, this);
+    l->setBuddy(w);
+    wahl->addWidget(l);
+    wahl->addWidget(w);
+  };
+  beschriftet(QStringLiteral("&Einheit"), einheit_);
+  beschriftet(QStringLiteral("&Maßstab 1 :"), massstab_);
+  beschriftet(QStringLiteral("&Anordnung"), anordnung_);
+  wahl->addWidget(laschen_);
+  wahl->addStretch();
+  auto* knoepfe = new QHBoxLayout;
+  for (QPushButton* b : {pdf_, svg_, drucken_}) knoepfe->addWidget(b);
+  knoepfe->addStretch();
+  knoepfe->addWidget(schliessen_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(wahl);
+  layout->addWidget(bild_, 1);
+  layout->addWidget(masse_);
+  layout->addLayout(knoepfe);
+
+  connect(einheit_, &QComboBox::currentIndexChanged, this, &NetzFenster::neu);
+  connect(anordnung_, &QComboBox::activated, this, [this] {
+    anordnungGewaehlt_ = true;
+    neu();
+  });
+  connect(laschen_, &QCheckBox::toggled, this, &NetzFenster::neu);
+  connect(pdf_, &QPushButton::clicked, this, &NetzFenster::alsPdf);
+  connect(svg_, &QPushButton::clicked, this, &NetzFenster::alsSvg);
+  connect(drucken_, &QPushButton::clicked, this, &NetzFenster::drucken);
+  connect(schliessen_, &QPushButton::clicked, this, &QDialog::close);
+  resize(720, 620);
+}
+
+TEinheit NetzFenster::einheit() const {
+  return kEinheiten[std::max(0, einheit_->currentIndex())];
+}
+
+void NetzFenster::zeige(const TKoerper& k, bool da, char sep) {
+  k_ = k;
+  da_ = da;
+  sep_ = sep;
+  neu();
+}
+
+void NetzFenster::neu() {
+  einheitWert_ = einheit();
+  TNetzWahl wahl;
+  wahl.laschen = laschen_->isChecked();
+  wahl.anordnungGewaehlt = anordnungGewaehlt_;
+  wahl.anordnung = anordnung_->currentIndex() == 1 ? TAnordnung::Reihe : TAnordnung::Faecher;
+  // Called from passes and from this window's controls: it shows what went
+  // wrong rather than throwing.
+  QString text;
+  try {
+    if (da_) {
+      netz_ = Netz(k_, wahl);
+    } else {
+      netz_ = TNetz{};
+      netz_.grund = "kein Körper";
+    }
+    text = Text(Massliste(netz_, sep_, einheit()));
+  } catch (const std::exception& e) {
+    netz_ = TNetz{};
+    netz_.grund = std::string("kein Netz: ") + e.what();
+    text = Text(netz_.grund);
+  }
+  // The layout the net has: the smaller one until one is chosen, and always
+  // a fan for a cone.
+  anordnung_->setCurrentIndex(netz_.anordnung == TAnordnung::Reihe ? 1 : 0);
+  anordnung_->setEnabled(netz_.da() && !k_.Kegel && k_.a1 != k_.a2);
+  static_cast<NetzBild*>(bild_)->update();
+  if (masse_->toPlainText() != text) masse_->setPlainText(text);
+  bild_->setAccessibleDescription(netz_.da() ? Text(netz_.masse.front().first) : text);
+  const QString keins = QStringLiteral("Kein Netz: ") + Text(netz_.grund);
+  const std::pair<QPushButton*, QString> knoepfe[] = {
+      {pdf_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten als PDF-Datei")},
+      {svg_, QStringLiteral("Das Netz in wahrer Größe als ein Bild (Breite und Höhe in mm)")},
+      {drucken_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten drucken")}};
+  for (const auto& [b, tipp] : knoepfe) {
+    b->setEnabled(netz_.da());
+    b->setToolTip(netz_.da() ? tipp : keins);
+  }
+}
+
+QString NetzFenster::masse() const {
+  return masse_->toPlainText();
+}
+
+TNetzDruck NetzFenster::druck() const {
+  TNetzDruck d;
+  d.netz = netz_;
+  d.einheit = einheit();
+  d.massstab = massstab_->value();
+  d.sep = sep_;
+  d.titel = QStringLiteral("Fundamira – Netz: ") +
+            (k_.Kegel ? QStringLiteral("Kegelstumpf")
+                      : QStringLiteral("Pyramidenstumpf mit %1 Ecken").arg(k_.Ecken)) +
+            QStringLiteral(", Maßstab 1 : %1, Längen in %2")
+                .arg(massstab_->value())
+                .arg(QString::fromUtf8(Einheitname(einheit())));
+  return d;
+}
+
+void NetzFenster::PdfSpeichern(const QString& pfad) const {
+  const TNetzDruck d = druck();
+  const TSeitenplan plan = DruckbarerSeitenplan(d.netz, d.einheit, d.massstab);
+  const QByteArray pdf = NetzPdf(d, plan);
+  Datei_schreiben(pfad, [&pdf](QIODevice& z) { return z.write(pdf) == pdf.size(); });
+}
+
+void NetzFenster::SvgSpeichern(const QString& pfad) const {
+  const TNetzDruck d = druck();
+  if (!d.netz.da()) throw TFehler("Kein Netz zum Speichern: " + d.netz.grund);
+  const QByteArray svg = NetzSvg(d);
+  Datei_schreiben(pfad, [&svg](QIODevice& z) { return z.write(svg) == svg.size(); });
+}
+
+void NetzFenster::Drucken(QPagedPaintDevice& geraet) const {
+  const TNetzDruck d = druck();
+  Netzseiten_malen(geraet, d, DruckbarerSeitenplan(d.netz, d.einheit, d.massstab));
+}
+
+template <class F>
+void NetzFenster::befehl(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ui::Fehlerbox::show(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void NetzFenster::alsPdf() {
+  befehl([this] {
+    // Refused before the dialog when it would need too many pages.
+    DruckbarerSeitenplan(netz_, einheit(), massstab_->value());
+    const QString pfad =
+        Speicherort(this, QStringLiteral("Netz als PDF speichern"), QStringLiteral("Netz.pdf"),
+                    QStringLiteral("PDF-Dokument (*.pdf)"));
+    if (!pfad.isEmpty()) PdfSpeichern(pfad);
+  });
+}
+
+void NetzFenster::alsSvg() {
+  befehl([this] {
+    const QString pfad =
+        Speicherort(this, QStringLiteral("Netz als SVG speichern"), QStringLiteral("Netz.svg"),
+                    QStringLiteral("SVG-Bild (*.svg)"));
+    if (!pfad.isEmpty()) SvgSpeichern(pfad);
+  });
+}
+
+void NetzFenster::drucken() {
+  befehl([this] {
+    DruckbarerSeitenplan(netz_, einheit(), massstab_->value());
+    const auto drucker = ui::Drucker(QStringLiteral("Fundamira – Netz"));
+    if (ui::Dialoge::drucker(this, *drucker)) Drucken(*drucker);
+  });
+}
+
+}  // namespace fm

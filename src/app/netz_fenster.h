@@ -1,0 +1,63 @@
+#pragma once
+// The net of the current body in a window of its own: the picture with the
+// measures beside the pieces, the measures as text, and the net at true
+// size as PDF pages, on the printer or as an SVG picture.
+
+#include <QDialog>
+#include <QString>
+
+#include "calc/koerper.h"
+#include "view/netz.h"
+#include "view/netz_seiten.h"
+
+class QCheckBox;
+class QComboBox;
+class QPagedPaintDevice;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace fm {
+
+struct TNetzDruck;
+
+class NetzFenster : public QDialog {
+  Q_OBJECT
+ public:
+  explicit NetzFenster(QWidget* parent);
+
+  // The body of the last pass; da false when the pass found none.
+  void zeige(const TKoerper& k, bool da, char sep);
+  const TNetz& netz() const { return netz_; }
+  QString masse() const;
+
+  // The commands after their dialogs. Throw TFehler with a German message.
+  void PdfSpeichern(const QString& pfad) const;
+  void SvgSpeichern(const QString& pfad) const;
+  void Drucken(QPagedPaintDevice& geraet) const;
+
+ private:
+  void neu();
+  TNetzDruck druck() const;
+  TEinheit einheit() const;
+  template <class F>
+  void befehl(F&& f);
+  void alsPdf();
+  void alsSvg();
+  void drucken();
+
+  TKoerper k_;
+  bool da_ = false;
+  char sep_ = ',';
+  TEinheit einheitWert_ = TEinheit::cm;
+  bool anordnungGewaehlt_ = false;
+  TNetz netz_;
+  QWidget* bild_;
+  QPlainTextEdit* masse_;
+  QComboBox *einheit_, *anordnung_;
+  QSpinBox* massstab_;
+  QCheckBox* laschen_;
+  QPushButton *pdf_, *svg_, *drucken_, *schliessen_;
+};
+
+}  // namespace fm

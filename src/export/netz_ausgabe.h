@@ -1,0 +1,33 @@
+#pragma once
+// The net at true size on paper: A4 pages tiled by a TSeitenplan (for the
+// PDF file and the printer), or one SVG picture in millimetres.
+
+#include <QByteArray>
+#include <QString>
+
+#include "view/netz.h"
+#include "view/netz_seiten.h"
+
+class QPagedPaintDevice;
+
+namespace fm {
+
+struct TNetzDruck {
+  TNetz netz;
+  TEinheit einheit = TEinheit::cm;
+  double massstab = 1;  // 1 : massstab
+  char sep = ',';
+  QString titel;  // what body it is
+};
+
+// Paints all pages of the plan; sets each page's size and orientation, and
+// the device's first page must not have been painted on.
+void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSeitenplan& plan);
+
+// The PDF document of those pages.
+QByteArray NetzPdf(const TNetzDruck& d, const TSeitenplan& plan);
+
+// The whole net in one picture of its true size (width and height in mm).
+QByteArray NetzSvg(const TNetzDruck& d);
+
+}  // namespace fm

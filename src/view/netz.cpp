@@ -1,0 +1,603 @@
+#include "view/netz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+
+namespace fm {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+TPunktD operator+(TPunktD a, TPunktD b) {
+  return {a.x + b.x, a.y + b.y};
+}
+TPunktD operator-(TPunktD a, TPunktD b) {
+  return {a.x - b.x, a.y - b.y};
+}
+TPunktD operator*(double f, TPunktD a) {
+  return {f * a.x, f * a.y};
+}
+double Laenge(TPunktD a) {
+  return std::hypot(a.x, a.y);
+}
+double Kreuz(TPunktD a, TPunktD b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+TSeite Gerade(TPunktD a, TPunktD b) {
+  return {{a, b}, TStrich::Schnitt, Laenge(b - a), 0};
+}
+
+// A piece from its corners, counter-clockwise; a corner repeated (the apex
+// of a pyramid's face) is one corner.
+TNetzteil Vieleckteil(TTeilArt art, const std::vector<TPunktD>& ecken) {
+  std::vector<TPunktD> e;
+  for (const TPunktD& p : ecken)
+    if (e.empty() || !(p == e.back())) e.push_back(p);
+  while (e.size() > 1 && e.front() == e.back()) e.pop_back();
+  TNetzteil t{art, {}};
+  for (std::size_t i = 0; i < e.size(); ++i)
+    t.seiten.push_back(Gerade(e[i], e[(i + 1) % e.size()]));
+  return t;
+}
+
+// The regular n-gon left of the directed side u -> v, which is its first
+// side. Each corner from the side before, so it is computed near the piece.
+std::vector<TPunktD> RegelmaessigesVieleck(TPunktD u, TPunktD v, int n) {
+  const TPunktD d = v - u;
+  std::vector<TPunktD> e{u, v};
+  for (int i = 2; i < n; ++i) {
+    const double w = 2 * kPi * (i - 1) / n;
+    const TPunktD r{d.x * std::cos(w) - d.y * std::sin(w), d.x * std::sin(w) + d.y * std::cos(w)};
+    e.push_back(e.back() + r);
+  }
+  return e;
+}
+
+// A point at angle psi from straight down on the circle of radius r about
+// an apex at height r + d above the origin. 1 - cos is written as 2 sin^2
+// so that a far apex (a large r) costs no digits.
+TPunktD Faecherpunkt(double r, double d, double psi) {
+  const double h = std::sin(psi / 2);
+  return {r * std::sin(psi), d + 2 * r * h * h};
+}
+
+// The circle of radius r about m in 24 sides of 8 segments, beginning at
+// angle t0, counter-clockwise.
+TNetzteil Kreisteil(TTeilArt art, TPunktD m, double r, double t0, TPunktD anfang) {
+  constexpr int kSeiten = 24, kSchritte = 8;
+  TNetzteil t{art, {}};
+  auto punkt = [&](int j) {
+    if (j % (kSeiten * kSchritte) == 0) return anfang;
+    const double w = t0 + 2 * kPi * j / (kSeiten * kSchritte);
+    return m + TPunktD{r * std::cos(w), r * std::sin(w)};
+  };
+  for (int i = 0; i < kSeiten; ++i) {
+    TSeite s{{}, TStrich::Schnitt, 2 * kPi * r / kSeiten, r};
+    for (int j = 0; j <= kSchritte; ++j) s.punkte.push_back(punkt(i * kSchritte + j));
+    t.seiten.push_back(std::move(s));
+  }
+  return t;
+}
+
+void Rahmen(TNetz& netz) {
+  netz.min = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  netz.max = {-netz.min.x, -netz.min.y};
+  for (const TNetzteil& t : netz.teile)
+    for (const TSeite& s : t.seiten)
+      for (const TPunktD& p : s.punkte) {
+        netz.min = {std::min(netz.min.x, p.x), std::min(netz.min.y, p.y)};
+        netz.max = {std::max(netz.max.x, p.x), std::max(netz.max.y, p.y)};
+      }
+}
+
+TPunktD Mitte(const std::vector<TPunktD>& ecken) {
+  TPunktD m;
+  for (const TPunktD& p : ecken) m = m + p;
+  return (1.0 / static_cast<double>(ecken.size())) * m;
+}
+
+// A measure beside the side p-q of a piece: a quarter of the way from the
+// side's middle to the piece's middle.
+void TextAnSeite(TNetz& netz, const TNetzteil& t, TPunktD p, TPunktD q, TNetzMass m) {
+  const TPunktD mitte = 0.5 * (p + q);
+  netz.texte.push_back({mitte + 0.25 * (Mitte(t.umriss()) - mitte), std::move(m)});
+}
+void TextAnSeite(TNetz& netz, const TNetzteil& t, std::size_t i, TNetzMass m) {
+  TextAnSeite(netz, t, t.seiten[i].punkte.front(), t.seiten[i].punkte.back(), std::move(m));
+}
+
+// Sides that two pieces share are folds, drawn once, with the earlier
+// piece. Found through the sides' starting points.
+void Falze(TNetz& netz) {
+  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> anfang;
+  for (std::size_t a = 0; a < netz.teile.size(); ++a)
+    for (std::size_t i = 0; i < netz.teile[a].seiten.size(); ++i) {
+      const TPunktD p = netz.teile[a].seiten[i].punkte.front();
+      anfang.insert({{p.x, p.y}, {a, i}});
+    }
+  for (std::size_t a = 0; a < netz.teile.size(); ++a)
+    for (TSeite& sa : netz.teile[a].seiten) {
+      const TPunktD ende = sa.punkte.back();
+      const auto [von, bis] = anfang.equal_range({ende.x, ende.y});
+      for (auto it = von; it != bis; ++it) {
+        const auto [b, j] = it->second;
+        if (b <= a) continue;
+        TSeite& sb = netz.teile[b].seiten[j];
+        if (!(sb.punkte.back() == sa.punkte.front())) continue;
+        if (sa.strich != TStrich::Lasche) sa.strich = TStrich::Falz;
+        sb.strich = TStrich::Falz;
+        sb.zeichnen = false;
+      }
+    }
+}
+
+struct TKasten {
+  TPunktD min, max;
+};
+
+TKasten Kasten(const std::vector<TPunktD>& u) {
+  TKasten k{u.front(), u.front()};
+  for (const TPunktD& p : u) {
+    k.min = {std::min(k.min.x, p.x), std::min(k.min.y, p.y)};
+    k.max = {std::max(k.max.x, p.x), std::max(k.max.y, p.y)};
+  }
+  return k;
+}
+
+// The angle turned clockwise from direction a to direction b, in (0, 2 pi].
+double ImUhrzeigersinn(TPunktD a, TPunktD b) {
+  double w = std::atan2(Kreuz(b, a), a.x * b.x + a.y * b.y);
+  if (w <= 0) w += 2 * kPi;
+  return w;
+}
+
+// Glue tabs added to a net, with what each is checked against at hand: the
+// pieces' outlines and boxes, and their sides by their ends.
+class TLaschen {
+ public:
+  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol) {
+    for (std::size_t i = 0; i < netz_.teile.size(); ++i) aufnehmen(i);
+  }
+
+  // A tab on side s of a piece: a trapezoid outside it, each end inside
+  // half the angle left free there, narrower until it covers nothing; none
+  // where even the narrowest would.
+  void setzen(const TSeite& s, double breiteMax) {
+    const TPunktD u = s.punkte.front(), v = s.punkte.back();
+    const double l = Laenge(v - u);
+    if (l <= tol_) return;
+    const TPunktD e = (1 / l) * (v - u), n{e.y, -e.x};
+    // An arc leaves its ends at an angle to its chord, which the tab is
+    // measured from.
+    const TPunktD du = s.punkte[1] - u, dv = s.punkte[s.punkte.size() - 2] - v;
+    const double ab_u = std::atan2(Kreuz(du, e), du.x * e.x + du.y * e.y);
+    const double ab_v = std::atan2(Kreuz(-1 * e, dv), -e.x * dv.x - e.y * dv.y);
+    const double bu =
+        std::min(4 * kPi / 9, ab_u + std::min(kPi / 4, freiwinkel(u, v, u, du, true) / 2));
+    const double bv =
+        std::min(4 * kPi / 9, ab_v + std::min(kPi / 4, freiwinkel(u, v, v, dv, false) / 2));
+    if (bu <= 0 || bv <= 0) return;
+    const double cu = 1 / std::tan(bu), cv = 1 / std::tan(bv);
+    double w = std::min({0.8 * l / (cu + cv), 0.25 * l, breiteMax});
+    for (int versuch = 0; versuch < 4; ++versuch, w /= 2) {
+      TNetzteil t{TTeilArt::Lasche, {}};
+      TSeite basis = s;
+      std::reverse(basis.punkte.begin(), basis.punkte.end());
+      const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
+      t.seiten = {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)};
+      for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
+      if (frei(t.umriss())) {
+        netz_.teile.push_back(std::move(t));
+        aufnehmen(netz_.teile.size() - 1);
+        return;
+      }
+    }
+  }
+
+ private:
+  void aufnehmen(std::size_t i) {
+    umrisse_.push_back(netz_.teile[i].umriss());
+    kaesten_.push_back(Kasten(umrisse_.back()));
+    for (std::size_t j = 0; j < netz_.teile[i].seiten.size(); ++j) {
+      const TSeite& s = netz_.teile[i].seiten[j];
+      for (const TPunktD& p : {s.punkte.front(), s.punkte.back()})
+        enden_.insert({{p.x, p.y}, {i, j}});
+    }
+  }
+
+  bool frei(const std::vector<TPunktD>& umriss) const {
+    const TKasten k = Kasten(umriss);
+    for (std::size_t i = 0; i < umrisse_.size(); ++i) {
+      const TKasten& x = kaesten_[i];
+      if (k.min.x >= x.max.x - tol_ || x.min.x >= k.max.x - tol_ || k.min.y >= x.max.y - tol_ ||
+          x.min.y >= k.max.y - tol_)
+        continue;
+      if (Ueberlappen(umriss, umrisse_[i], tol_)) return false;
+    }
+    return true;
+  }
+
+  // The angle left free outside a piece at corner p of side u-v, beginning
+  // at the side's direction e there and turning away from the piece
+  // (clockwise at a side's start, counter-clockwise at its end): up to the
+  // next side of any piece at p.
+  double freiwinkel(TPunktD u, TPunktD v, TPunktD p, TPunktD e, bool uhrzeigersinn) const {
+    double frei = 2 * kPi;
+    const auto [von, bis] = enden_.equal_range({p.x, p.y});
+    for (auto it = von; it != bis; ++it) {
+      const TSeite& s = netz_.teile[it->second.first].seiten[it->second.second];
+      const TPunktD a = s.punkte.front(), b = s.punkte.back();
+      if ((a == u && b == v) || (a == v && b == u)) continue;
+      const TPunktD andere = a == p ? s.punkte[1] : s.punkte[s.punkte.size() - 2];
+      frei = std::min(
+          frei, uhrzeigersinn ? ImUhrzeigersinn(e, andere - p) : ImUhrzeigersinn(andere - p, e));
+    }
+    return frei;
+  }
+
+  TNetz& netz_;
+  double tol_;
+  std::vector<std::vector<TPunktD>> umrisse_;
+  std::vector<TKasten> kaesten_;
+  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> enden_;
+};
+
+struct TMantel {
+  std::vector<std::vector<TPunktD>> flaechen;  // counter-clockwise corners
+  std::size_t mitte = 0;                       // the face the base and top hang on
+  std::size_t unten = 0, oben = 0;             // its sides for base and top
+};
+
+// Corners b (the long sides' line) and t (the short sides'), each face
+// from b[i], b[i+1], t[i+1], t[i] for the fan, alternately turned for the row.
+TMantel Faecher(int n, double a1, double a2, double s) {
+  const double phi = 2 * std::asin((a1 - a2) / (2 * s));
+  const double l1 = s * a1 / (a1 - a2), l2 = s * a2 / (a1 - a2);
+  const std::size_t m = static_cast<std::size_t>(n / 2);
+  std::vector<TPunktD> b, t;
+  for (int i = 0; i <= n; ++i) {
+    const double psi = (i - static_cast<double>(m) - 0.5) * phi;
+    b.push_back(Faecherpunkt(l1, 0, psi));
+    t.push_back(Faecherpunkt(l2, s, psi));
+  }
+  TMantel mantel{{}, m, 0, 2};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+    mantel.flaechen.push_back({b[i], b[i + 1], t[i + 1], t[i]});
+  return mantel;
+}
+
+TMantel Reihe(int n, double a1, double a2, double s) {
+  const double d = (a1 - a2) / 2, hs = std::sqrt((s - d) * (s + d));
+  const std::size_t m = static_cast<std::size_t>(n / 2);
+  std::vector<double> b{0}, t{d};
+  for (int i = 0; i < n; ++i) {
+    b.push_back(b.back() + (i % 2 == 0 ? a1 : a2));
+    t.push_back(t.back() + (i % 2 == 0 ? a2 : a1));
+  }
+  TMantel mantel{{}, m, m % 2 == 0 ? 0u : 2u, m % 2 == 0 ? 2u : 0u};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+    mantel.flaechen.push_back({{b[i], 0}, {b[i + 1], 0}, {t[i + 1], hs}, {t[i], hs}});
+  return mantel;
+}
+
+struct TGroessen {
+  double gross, klein, s, hs;
+  const char *nameGross, *nameKlein;
+  int n;
+  bool kegel, laschen;
+};
+
+double Grad(double w) {
+  return w * 180 / kPi;
+}
+
+void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
+  const bool prisma = g.gross == g.klein;
+  if (prisma) a = TAnordnung::Reihe;
+  netz.anordnung = a;
+  const TMantel m = a == TAnordnung::Faecher ? Faecher(g.n, g.gross, g.klein, g.s)
+                                             : Reihe(g.n, g.gross, g.klein, g.s);
+  for (const auto& f : m.flaechen) netz.teile.push_back(Vieleckteil(TTeilArt::Mantel, f));
+  const std::vector<TPunktD>& mitte = m.flaechen[m.mitte];
+  auto anhaengen = [&](TTeilArt art, std::size_t seite) {
+    const TPunktD u = mitte[seite], v = mitte[seite + 1];
+    netz.teile.push_back(Vieleckteil(art, RegelmaessigesVieleck(v, u, g.n)));
+  };
+  anhaengen(TTeilArt::Grundflaeche, m.unten);
+  if (g.klein > 0) anhaengen(TTeilArt::Deckflaeche, m.oben);
+
+  const std::string n = std::to_string(g.n);
+  const TNetzMass gross{g.nameGross, g.gross}, klein{g.nameKlein, g.klein}, s{"s", g.s},
+      hs{"hs", g.hs};
+  if (prisma)
+    netz.masse.push_back({n + " Rechtecke", {gross, s}});
+  else if (g.klein == 0)
+    netz.masse.push_back({n + " gleichschenklige Dreiecke", {gross, s, hs}});
+  else
+    netz.masse.push_back({n + " gleichschenklige Trapeze", {gross, klein, s, hs}});
+  if (a == TAnordnung::Faecher) {
+    const double phi = 2 * std::asin((g.gross - g.klein) / (2 * g.s));
+    std::vector<TNetzMass> f{{"Radius außen", g.s * g.gross / (g.gross - g.klein)}};
+    if (g.klein > 0) f.push_back({"Radius innen", g.s * g.klein / (g.gross - g.klein)});
+    f.push_back({"Winkel je Fläche", Grad(phi), TMassArt::Winkel});
+    f.push_back({"Fächerwinkel", Grad(g.n * phi), TMassArt::Winkel});
+    netz.masse.push_back({"Fächer um die Spitze", f});
+  }
+  netz.masse.push_back({"Grundfläche: regelmäßiges " + n + "-Eck", {gross}});
+  if (g.klein > 0) netz.masse.push_back({"Deckfläche: regelmäßiges " + n + "-Eck", {klein}});
+
+  const TNetzteil& t = netz.teile[m.mitte];
+  TextAnSeite(netz, t, mitte[m.unten], mitte[m.unten + 1], gross);
+  if (g.klein > 0) TextAnSeite(netz, t, mitte[m.oben], mitte[m.oben + 1], klein);
+  netz.texte.push_back({Mitte(t.umriss()), hs});
+  // s on the chain's free leg, where it crowds no other measure.
+  const std::vector<TPunktD>& erste = m.flaechen.front();
+  TextAnSeite(netz, netz.teile.front(), erste[3], erste[0], s);
+
+  if (!g.laschen) return;
+  const double tol = 1e-9 * std::max(g.gross, g.s);
+  const double breite = 0.3 * std::min(g.gross, g.s);
+  // The chain's free end, then around the base and the top.
+  TLaschen laschen(netz, tol);
+  const TSeite ende = netz.teile.front().seiten.back();
+  laschen.setzen(ende, breite);
+  for (std::size_t i = static_cast<std::size_t>(g.n); i < static_cast<std::size_t>(g.n) + 2; ++i)
+    if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche) {
+      const std::vector<TSeite> seiten = netz.teile[i].seiten;
+      for (std::size_t j = 1; j < seiten.size(); ++j) laschen.setzen(seiten[j], breite);
+    }
+}
+
+// The sector of a cone frustum with the apex above, its middle pointing
+// down and the middle of the outer arc at the origin; the top circle in the
+// hole, the base circle below.
+void Kegelmantel(TNetz& netz, const TGroessen& g) {
+  const double r1 = g.gross, r2 = g.klein, s = g.s;
+  const double tol = 1e-9 * std::max(r1, s);
+  const TNetzMass mr1{g.nameGross, r1}, mr2{g.nameKlein, r2};
+  if (r1 == r2) {
+    // The cylinder: a rectangle 2 pi r by h.
+    const double b = kPi * r1;
+    netz.teile.push_back(Vieleckteil(TTeilArt::Mantel, {{-b, 0}, {b, 0}, {b, s}, {-b, s}}));
+    netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
+    netz.teile.push_back(Kreisteil(TTeilArt::Deckflaeche, {0, s + r1}, r1, -kPi / 2, {0, s}));
+    netz.masse.push_back({"Rechteck", {{"Länge 2πr", 2 * b}, {"h", s}}});
+    const TNetzteil& t = netz.teile.front();
+    TextAnSeite(netz, t, 0, {"2πr", 2 * b});
+    TextAnSeite(netz, t, 1, {"h", s});
+  } else {
+    const double rr = s * r1 / (r1 - r2), ri = rr - s;
+    const double theta = 2 * kPi * (r1 - r2) / s;
+    const int schritte = std::max(8, 2 * static_cast<int>(std::ceil(Grad(theta) / 2)));
+    const double delta = theta / schritte;
+    TSeite aussen{{}, TStrich::Schnitt, rr * theta, rr};
+    for (int j = 0; j <= schritte; ++j)
+      aussen.punkte.push_back(Faecherpunkt(rr, 0, -theta / 2 + j * delta));
+    TNetzteil t{TTeilArt::Mantel, {aussen}};
+    const TPunktD links = aussen.punkte.front(), rechts = aussen.punkte.back();
+    if (r2 > 0) {
+      // Tangents to the hole's circle, so that the inner boundary lies
+      // outside the hole and the top circle in it.
+      const double q = std::sin(delta / 4), ra = ri / std::cos(delta / 2);
+      TSeite innen{{Faecherpunkt(ri, s, theta / 2)}, TStrich::Schnitt, ri * theta, ri};
+      for (int j = 0; j < schritte; ++j)
+        innen.punkte.push_back(Faecherpunkt(ra, s - 2 * q * q * ra, theta / 2 - (j + 0.5) * delta));
+      innen.punkte.push_back(Faecherpunkt(ri, s, -theta / 2));
+      t.seiten.push_back(Gerade(rechts, innen.punkte.front()));
+      t.seiten.push_back(innen);
+      t.seiten.push_back(Gerade(innen.punkte.back(), links));
+    } else {
+      t.seiten.push_back(Gerade(rechts, {0, s}));
+      t.seiten.push_back(Gerade({0, s}, links));
+    }
+    netz.teile.push_back(std::move(t));
+    netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
+    if (r2 > 0)
+      netz.teile.push_back(Kreisteil(TTeilArt::Deckflaeche, {0, s + r2}, r2, -kPi / 2, {0, s}));
+    const TNetzMass r{"R", rr}, w{"Winkel", Grad(theta), TMassArt::Winkel},
+        sehne{"Sehne", 2 * rr * std::sin(theta / 2)};
+    if (r2 > 0)
+      netz.masse.push_back({"Kreisringausschnitt", {r, {"R − s", ri}, w, sehne}});
+    else
+      netz.masse.push_back({"Kreisausschnitt", {r, w, sehne}});
+    // R beside the left leg, inside the sector: the middle of a wide
+    // sector's corners may lie in its hole.
+    const double rm = rr - s / 2;
+    netz.texte.push_back({Faecherpunkt(rm, s / 2, -theta / 2 + theta / 10), r});
+    netz.texte.push_back({{0, 0.5 * s}, w});
+  }
+  netz.masse.push_back({"Grundkreis", {mr1}});
+  netz.texte.push_back({{0, -r1}, mr1});
+  if (r2 > 0) {
+    netz.masse.push_back({"Deckkreis", {mr2}});
+    netz.texte.push_back({{0, s + r2}, mr2});
+  }
+  if (!g.laschen) return;
+  TLaschen laschen(netz, tol);
+  const TSeite ende = netz.teile.front().seiten.back();
+  laschen.setzen(ende, 0.3 * std::min(r1, s));
+  for (std::size_t i = 1; i < 3 && i < netz.teile.size(); ++i) {
+    if (netz.teile[i].art == TTeilArt::Lasche) continue;
+    const std::vector<TSeite> seiten = netz.teile[i].seiten;
+    const double r = seiten.front().radius;
+    for (const TSeite& seite : seiten) laschen.setzen(seite, 0.15 * r);
+  }
+}
+
+bool Endlich(const TNetz& n) {
+  auto endlich = [](TPunktD p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  if (!endlich(n.min) || !endlich(n.max) || !(n.breite() > 0) || !(n.hoehe() > 0)) return false;
+  for (const auto& [was, masse] : n.masse)
+    for (const TNetzMass& m : masse)
+      if (!std::isfinite(m.wert)) return false;
+  for (const TNetzText& t : n.texte)
+    if (!endlich(t.ort) || !std::isfinite(t.mass.wert)) return false;
+  for (const TNetzteil& t : n.teile)
+    for (const TSeite& s : t.seiten)
+      if (!std::isfinite(s.laenge)) return false;
+  return true;
+}
+
+double Flaeche(const TNetz& n) {
+  return n.breite() * n.hoehe();
+}
+
+}  // namespace
+
+std::vector<TPunktD> TNetzteil::umriss() const {
+  std::vector<TPunktD> u;
+  for (const TSeite& s : seiten) u.insert(u.end(), s.punkte.begin(), s.punkte.end() - 1);
+  return u;
+}
+
+namespace {
+
+// Distance of p from the segment a-b.
+double Abstand(TPunktD p, TPunktD a, TPunktD b) {
+  const TPunktD d = b - a;
+  const double l2 = d.x * d.x + d.y * d.y;
+  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / l2, 0.0, 1.0) : 0;
+  return Laenge(p - (a + t * d));
+}
+
+// Strictly inside: by the crossing rule, and farther than tol from the
+// outline.
+bool Innen(TPunktD p, const std::vector<TPunktD>& u, double tol) {
+  bool innen = false;
+  for (std::size_t i = 0, j = u.size() - 1; i < u.size(); j = i++) {
+    const bool nahe =
+        p.x >= std::min(u[i].x, u[j].x) - tol && p.x <= std::max(u[i].x, u[j].x) + tol &&
+        p.y >= std::min(u[i].y, u[j].y) - tol && p.y <= std::max(u[i].y, u[j].y) + tol;
+    if (nahe && Abstand(p, u[j], u[i]) <= tol) return false;
+    if ((u[i].y > p.y) != (u[j].y > p.y) &&
+        p.x < (u[j].x - u[i].x) * (p.y - u[i].y) / (u[j].y - u[i].y) + u[i].x)
+      innen = !innen;
+  }
+  return innen;
+}
+
+// Signed distance of p from the line through a and b, left positive.
+double Seitenabstand(TPunktD p, TPunktD a, TPunktD b) {
+  return Kreuz(b - a, p - a) / Laenge(b - a);
+}
+
+bool Kreuzen(TPunktD a, TPunktD b, TPunktD c, TPunktD d, double tol) {
+  if (Laenge(b - a) <= tol || Laenge(d - c) <= tol) return false;
+  const double c1 = Seitenabstand(c, a, b), d1 = Seitenabstand(d, a, b);
+  const double a1 = Seitenabstand(a, c, d), b1 = Seitenabstand(b, c, d);
+  return ((c1 > tol && d1 < -tol) || (c1 < -tol && d1 > tol)) &&
+         ((a1 > tol && b1 < -tol) || (a1 < -tol && b1 > tol));
+}
+
+// Some point of a strictly inside b: a corner, or a point just inside a at
+// the middle of a side. Points outside b's box are not looked at.
+bool TeilIn(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, const TKasten& kb,
+            double tol) {
+  auto moeglich = [&](TPunktD p) {
+    return p.x > kb.min.x + tol && p.x < kb.max.x - tol && p.y > kb.min.y + tol &&
+           p.y < kb.max.y - tol;
+  };
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const TPunktD p = a[i], q = a[(i + 1) % a.size()];
+    if (moeglich(p) && Innen(p, b, tol)) return true;
+    const double l = Laenge(q - p);
+    if (l <= tol) continue;
+    const TPunktD innen =
+        0.5 * (p + q) + (std::max(10 * tol, 1e-6 * l) / l) * TPunktD{p.y - q.y, q.x - p.x};
+    if (moeglich(innen) && Innen(innen, b, tol)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Ueberlappen(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, double tol) {
+  const TKasten ka = Kasten(a), kb = Kasten(b);
+  if (ka.min.x >= kb.max.x - tol || kb.min.x >= ka.max.x - tol || ka.min.y >= kb.max.y - tol ||
+      kb.min.y >= ka.max.y - tol)
+    return false;
+  // Only b's sides that reach into a's box can cross a side of a.
+  for (std::size_t j = 0; j < b.size(); ++j) {
+    const TPunktD c = b[j], d = b[(j + 1) % b.size()];
+    if (std::max(c.x, d.x) < ka.min.x - tol || std::min(c.x, d.x) > ka.max.x + tol ||
+        std::max(c.y, d.y) < ka.min.y - tol || std::min(c.y, d.y) > ka.max.y + tol)
+      continue;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (Kreuzen(a[i], a[(i + 1) % a.size()], c, d, tol)) return true;
+  }
+  return TeilIn(a, b, kb, tol) || TeilIn(b, a, ka, tol);
+}
+
+TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
+  TNetz netz;
+  const bool kegel = k.Kegel;
+  if (!k.Berechnet) {
+    netz.grund = "kein Körper";
+    return netz;
+  }
+  if (!kegel && k.Ecken < 3) {
+    netz.grund = "kein Netz: die Grundfläche hat weniger als drei Ecken";
+    return netz;
+  }
+  if (!kegel && k.Ecken > kNetzEckenMax) {
+    netz.grund = "kein Netz: mehr als " + std::to_string(kNetzEckenMax) +
+                 " Ecken ergeben nur noch schmale Streifen";
+    return netz;
+  }
+  for (double v : {k.a1, k.a2, k.h, k.s})
+    if (!std::isfinite(v) || v < 0) {
+      netz.grund = "kein Körper";
+      return netz;
+    }
+  if (k.h == 0) {
+    netz.grund = "kein Netz: die Höhe ist 0, der Körper ist flach";
+    return netz;
+  }
+  // Turned over, the larger face is the base.
+  const bool um = k.a2 > k.a1;
+  TGroessen g{um ? k.a2 : k.a1, um ? k.a1 : k.a2,    k.s,   0,           um ? "a2" : "a1",
+              um ? "a1" : "a2", kegel ? 0 : k.Ecken, kegel, wahl.laschen};
+  if (kegel) {
+    g.nameGross = um ? "r2" : "r1";
+    g.nameKlein = um ? "r1" : "r2";
+  }
+  const double d = kegel ? g.gross - g.klein : (g.gross - g.klein) / 2;
+  if (!(g.s > d) || g.gross == 0) {
+    netz.grund = "kein Körper";
+    return netz;
+  }
+  g.hs = std::sqrt((g.s - d) * (g.s + d));
+  if (um)
+    netz.masse.push_back(
+        {std::string("umgedreht: die größere Fläche (") + g.nameGross + ") ist unten", {}});
+  if (kegel) {
+    Kegelmantel(netz, g);
+  } else if (wahl.anordnungGewaehlt) {
+    Vieleckmantel(netz, g, wahl.anordnung);
+  } else {
+    TNetz reihe = netz;
+    Vieleckmantel(netz, g, TAnordnung::Faecher);
+    Vieleckmantel(reihe, g, TAnordnung::Reihe);
+    Rahmen(netz);
+    Rahmen(reihe);
+    if (Flaeche(reihe) < Flaeche(netz)) netz = std::move(reihe);
+  }
+  Falze(netz);
+  Rahmen(netz);
+  netz.masse.push_back({"Ausdehnung", {{"Breite", netz.breite()}, {"Höhe", netz.hoehe()}}});
+  // Lengths far apart (an edge of 1e-300 beside one of 1e300) overflow or
+  // vanish on the way; such a net cannot be drawn or printed.
+  if (!Endlich(netz)) {
+    TNetz keins;
+    keins.grund = "kein Netz: die Längen sind zu groß oder zu klein";
+    return keins;
+  }
+  return netz;
+}
+
+}  // namespace fm

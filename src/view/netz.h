@@ -1,0 +1,95 @@
+#pragma once
+// The net of the body: its faces unfolded into the plane, in the body's own
+// lengths, as pieces whose sides are polylines of the kinds cut, fold and
+// glue tab, with the measures a pupil has to find.
+
+#include <string>
+#include <vector>
+
+#include "calc/koerper.h"
+
+namespace fm {
+
+struct TPunktD {
+  double x = 0, y = 0;
+  friend bool operator==(const TPunktD&, const TPunktD&) = default;
+};
+
+// Cut lines are drawn solid, fold lines dashed, the outline of a tab in grey.
+enum class TStrich { Schnitt, Falz, Lasche };
+
+// Fan: the faces edge to edge around the common apex; row: side by side,
+// turned alternately. A cone's net is always a fan.
+enum class TAnordnung { Faecher, Reihe };
+
+enum class TTeilArt { Mantel, Grundflaeche, Deckflaeche, Lasche };
+
+// One side of a piece: a polyline, straight (two points) or along an arc.
+struct TSeite {
+  std::vector<TPunktD> punkte;
+  TStrich strich = TStrich::Schnitt;
+  // Its true length: an arc's, not its polyline's.
+  double laenge = 0;
+  // 0 for a straight side.
+  double radius = 0;
+  // A fold is drawn with the first of its two pieces only.
+  bool zeichnen = true;
+};
+
+// A closed outline, counter-clockwise (y up), each side beginning where the
+// previous one ended.
+struct TNetzteil {
+  TTeilArt art = TTeilArt::Mantel;
+  std::vector<TSeite> seiten;
+  std::vector<TPunktD> umriss() const;
+};
+
+enum class TMassArt { Laenge, Winkel };
+
+struct TNetzMass {
+  std::string name;
+  double wert = 0;
+  TMassArt art = TMassArt::Laenge;
+};
+
+// A measure written beside a piece, centred on `ort`.
+struct TNetzText {
+  TPunktD ort;
+  TNetzMass mass;
+};
+
+struct TNetz {
+  // Why there is no net; empty when there is one.
+  std::string grund;
+  TAnordnung anordnung = TAnordnung::Faecher;
+  std::vector<TNetzteil> teile;
+  // The measures with a line of text each: what the piece is, then its
+  // measures.
+  std::vector<std::pair<std::string, std::vector<TNetzMass>>> masse;
+  std::vector<TNetzText> texte;
+  TPunktD min, max;
+
+  bool da() const { return grund.empty(); }
+  double breite() const { return max.x - min.x; }
+  double hoehe() const { return max.y - min.y; }
+};
+
+// More corners than this make a net of slivers nobody cuts out.
+inline constexpr int kNetzEckenMax = 1000;
+
+struct TNetzWahl {
+  // Unset: whichever layout needs the smaller bounding box.
+  bool anordnungGewaehlt = false;
+  TAnordnung anordnung = TAnordnung::Faecher;
+  bool laschen = false;
+};
+
+// The net of the computed body k (a1, a2, s, h, Ecken, Kegel). A body that
+// has none gets a net with only its reason.
+TNetz Netz(const TKoerper& k, const TNetzWahl& wahl = {});
+
+// True when the interiors of two closed outlines overlap by more than `tol`
+// (touching along a side or at a point is no overlap).
+bool Ueberlappen(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, double tol);
+
+}  // namespace fm

@@ -1,0 +1,124 @@
+#include "view/netz_seiten.h"
+
+#include <cmath>
+
+#include "calc/fehler.h"
+#include "calc/wertformat.h"
+
+namespace fm {
+
+double Millimeter(TEinheit e) {
+  switch (e) {
+    case TEinheit::mm: return 1;
+    case TEinheit::cm: return 10;
+    case TEinheit::dm: return 100;
+    case TEinheit::m: return 1000;
+    case TEinheit::Zoll: return 25.4;
+  }
+  return 1;
+}
+
+const char* Einheitname(TEinheit e) {
+  switch (e) {
+    case TEinheit::mm: return "mm";
+    case TEinheit::cm: return "cm";
+    case TEinheit::dm: return "dm";
+    case TEinheit::m: return "m";
+    case TEinheit::Zoll: return "Zoll";
+  }
+  return "";
+}
+
+std::string Masstext(const TNetzMass& m, char sep, TEinheit e) {
+  std::string t = m.name + " = " + Wertformat(m.wert, sep);
+  return m.art == TMassArt::Winkel ? t + "°" : t + " " + Einheitname(e);
+}
+
+std::string Massliste(const TNetz& netz, char sep, TEinheit e) {
+  if (!netz.da()) return netz.grund;
+  std::string text;
+  for (const auto& [was, masse] : netz.masse) {
+    text += was;
+    for (std::size_t i = 0; i < masse.size(); ++i)
+      text += (i == 0 ? ": " : ", ") + Masstext(masse[i], sep, e);
+    text += '\n';
+  }
+  return text;
+}
+
+namespace {
+
+int Anzahl(double laenge, double feld) {
+  if (laenge <= feld) return 1;
+  return 1 + static_cast<int>(std::ceil((laenge - feld) / (feld - kUeberlappung)));
+}
+
+TSeitenplan Plan(const TNetz& netz, double mmJeEinheit, bool quer) {
+  TSeitenplan p;
+  p.quer = quer;
+  p.seiteB = quer ? kA4Lang : kA4Kurz;
+  p.seiteH = quer ? kA4Kurz : kA4Lang;
+  p.feld = {kSeitenrand, kSeitenrand, p.seiteB - 2 * kSeitenrand,
+            p.seiteH - 2 * kSeitenrand - kFuss};
+  p.mmJeEinheit = mmJeEinheit;
+  p.netzMin = netz.min;
+  p.netzMax = netz.max;
+  p.netzB = netz.breite() * mmJeEinheit;
+  p.netzH = netz.hoehe() * mmJeEinheit;
+  p.spalten = Anzahl(p.netzB, p.feld.b);
+  p.zeilen = Anzahl(p.netzH, p.feld.h);
+  // Centred on the pages it needs.
+  p.versatz = {((p.spalten - 1) * p.schrittB() + p.feld.b - p.netzB) / 2,
+               ((p.zeilen - 1) * p.schrittH() + p.feld.h - p.netzH) / 2};
+  return p;
+}
+
+}  // namespace
+
+std::vector<TPunktD> TSeitenplan::Marken() const {
+  std::vector<TPunktD> m;
+  for (int s = 0; s + 1 < spalten; ++s)
+    for (int z = 0; z < zeilen; ++z)
+      m.push_back({(s + 1) * schrittB() + kUeberlappung / 2, z * schrittH() + feld.h / 2});
+  for (int z = 0; z + 1 < zeilen; ++z)
+    for (int s = 0; s < spalten; ++s)
+      m.push_back({s * schrittB() + feld.b / 2, (z + 1) * schrittH() + kUeberlappung / 2});
+  return m;
+}
+
+TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k) {
+  const double f = Millimeter(e) / k;
+  const TSeitenplan hoch = Plan(netz, f, false), quer = Plan(netz, f, true);
+  return quer.seiten() < hoch.seiten() ? quer : hoch;
+}
+
+double PassenderMassstab(const TNetz& netz, TEinheit e, double k) {
+  auto passt = [&](double m) { return Seitenplan(netz, e, m).seiten() <= kSeitenMax; };
+  double unten = std::ceil(k);
+  if (passt(unten)) return unten;
+  double oben = unten * 2;
+  while (!passt(oben)) oben *= 2;
+  while (oben - unten > 1) {
+    const double mitte = std::floor((unten + oben) / 2);
+    (passt(mitte) ? oben : unten) = mitte;
+  }
+  return oben;
+}
+
+}  // namespace fm
+
+namespace fm {
+
+TSeitenplan DruckbarerSeitenplan(const TNetz& netz, TEinheit e, double k) {
+  if (!netz.da()) throw TFehler("Kein Netz zum Drucken: " + netz.grund);
+  if (!(k >= 1)) throw TFehler("Der Maßstab muss 1 : 1 oder kleiner sein");
+  const TSeitenplan plan = Seitenplan(netz, e, k);
+  if (plan.seiten() <= kSeitenMax) return plan;
+  const double passend = PassenderMassstab(netz, e, k);
+  throw TFehler("Das Netz bräuchte " + std::to_string(plan.seiten()) + " Seiten, mehr als " +
+                std::to_string(kSeitenMax) + ". Beim Maßstab 1 : " +
+                std::to_string(static_cast<long long>(passend)) + " passt es auf " +
+                std::to_string(Seitenplan(netz, e, passend).seiten()) + " Seiten.");
+}
+
+}  // namespace fm

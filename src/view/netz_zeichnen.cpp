@@ -1,0 +1,73 @@
+#include "view/netz_zeichnen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fm {
+
+namespace {
+
+constexpr double kStrich = 6, kLuecke = 4;
+
+TPunkt Gerundet(TPunktD p) {
+  return {static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y))};
+}
+
+// A fold in dashes that run on across the polyline's corners.
+void Gestrichelt(Canvas& c, const std::vector<TPunktD>& pixel) {
+  double phase = 0;  // how far into the current dash and gap
+  for (std::size_t i = 1; i < pixel.size(); ++i) {
+    const TPunktD a = pixel[i - 1], b = pixel[i];
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    double t = 0;
+    while (t < l) {
+      const bool strich = phase < kStrich;
+      const double rest = strich ? kStrich - phase : kStrich + kLuecke - phase;
+      const double ende = std::min(l, t + rest);
+      if (strich) {
+        const TPunkt p = Gerundet({a.x + (b.x - a.x) * t / l, a.y + (b.y - a.y) * t / l});
+        const TPunkt q = Gerundet({a.x + (b.x - a.x) * ende / l, a.y + (b.y - a.y) * ende / l});
+        c.moveTo(p.x, p.y);
+        c.lineTo(q.x, q.y);
+      }
+      phase = std::fmod(phase + (ende - t), kStrich + kLuecke);
+      t = ende;
+    }
+  }
+}
+
+}  // namespace
+
+TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand) {
+  TNetzAbbildung a;
+  const double b = std::max(1, breite - 2 * rand), h = std::max(1, hoehe - 2 * rand);
+  const double nb = std::max(netz.breite(), 1e-300), nh = std::max(netz.hoehe(), 1e-300);
+  a.pixelJeEinheit = std::min(b / nb, h / nh);
+  const double x0 = (breite - nb * a.pixelJeEinheit) / 2, y0 = (hoehe - nh * a.pixelJeEinheit) / 2;
+  a.ursprung = {x0 - netz.min.x * a.pixelJeEinheit, y0 + netz.max.y * a.pixelJeEinheit};
+  return a;
+}
+
+void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a) {
+  for (TStrich art : {TStrich::Lasche, TStrich::Falz, TStrich::Schnitt}) {
+    c.setPenColor(art == TStrich::Lasche ? kGrau : kSchwarz);
+    for (const TNetzteil& t : netz.teile)
+      for (const TSeite& s : t.seiten) {
+        if (s.strich != art || !s.zeichnen) continue;
+        std::vector<TPunktD> pixel;
+        for (const TPunktD& p : s.punkte) pixel.push_back(a.Pixel(p));
+        if (art == TStrich::Falz) {
+          Gestrichelt(c, pixel);
+          continue;
+        }
+        const TPunkt p0 = Gerundet(pixel.front());
+        c.moveTo(p0.x, p0.y);
+        for (std::size_t i = 1; i < pixel.size(); ++i) {
+          const TPunkt p = Gerundet(pixel[i]);
+          c.lineTo(p.x, p.y);
+        }
+      }
+  }
+}
+
+}  // namespace fm

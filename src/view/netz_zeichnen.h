@@ -1,0 +1,26 @@
+#pragma once
+// The net on a canvas: fitted into it, y upwards, cut lines solid, folds
+// dashed, the outlines of glue tabs in grey.
+
+#include "view/canvas.h"
+#include "view/netz.h"
+
+namespace fm {
+
+// From the net's lengths to the canvas's pixels.
+struct TNetzAbbildung {
+  double pixelJeEinheit = 1;
+  TPunktD ursprung;  // the pixel of the net's point (0, 0)
+  TPunktD Pixel(TPunktD p) const {
+    return {ursprung.x + p.x * pixelJeEinheit, ursprung.y - p.y * pixelJeEinheit};
+  }
+};
+
+// The largest picture of the net that leaves `rand` pixels free around it,
+// centred.
+TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand);
+
+// Draws the lines only; the measures are text, which a canvas has not.
+void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a);
+
+}  // namespace fm

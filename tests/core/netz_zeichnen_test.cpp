@@ -1,0 +1,100 @@
+// The net on a canvas: fitted inside its margin, cut lines whole, folds in
+// dashes, tab outlines in grey; and the measures written inside the pieces.
+#include "view/netz_zeichnen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/netz_koerper.h"
+#include "core/test_canvas.h"
+
+namespace fm {
+namespace {
+
+double Laenge(const test::TLinie& l) {
+  return std::hypot(l.bis.x - l.von.x, l.bis.y - l.von.y);
+}
+
+// The crossing rule, for points well inside.
+bool Innen(TPunktD p, const std::vector<TPunktD>& u) {
+  bool innen = false;
+  for (std::size_t i = 0, j = u.size() - 1; i < u.size(); j = i++)
+    if ((u[i].y > p.y) != (u[j].y > p.y) &&
+        p.x < (u[j].x - u[i].x) * (p.y - u[i].y) / (u[j].y - u[i].y) + u[i].x)
+      innen = !innen;
+  return innen;
+}
+
+struct Fall {
+  const char* name;
+  TKoerper k;
+  bool laschen;
+};
+
+const Fall kFaelle[] = {
+    {"square frustum", test::NetzKoerper(4, 8, 3, 5), false},
+    {"hexagonal frustum with tabs", test::NetzKoerper(6, 8, 3, 6), true},
+    {"square pyramid", test::NetzKoerper(4, 8, 0, 4), true},
+    {"cone frustum with tabs", test::NetzKoerper(0, 9, 6, 4), true},
+    {"cylinder", test::NetzKoerper(0, 3, 3, 10), false},
+};
+
+TEST(NetzZeichnen, FittedCutWholeFoldsDashedTabsGrey) {
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.name);
+    TNetzWahl wahl;
+    wahl.laschen = f.laschen;
+    const TNetz netz = Netz(f.k, wahl);
+    test::AufnahmeCanvas c(600, 500);
+    const int rand = 20;
+    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, rand);
+    NetzZeichnen(netz, c, a);
+    ASSERT_FALSE(c.linien.empty());
+    double schwarz = 0, grau = 0;
+    for (const test::TLinie& l : c.linien) {
+      for (TPunkt p : {l.von, l.bis}) {
+        EXPECT_GE(p.x, rand - 1);
+        EXPECT_LE(p.x, c.w - rand + 1);
+        EXPECT_GE(p.y, rand - 1);
+        EXPECT_LE(p.y, c.h - rand + 1);
+      }
+      (l.farbe == kGrau ? grau : schwarz) += Laenge(l);
+    }
+    // What should be there, in pixels: dashes cover 6 of every 10.
+    double schnitt = 0, falz = 0, lasche = 0;
+    int falze = 0;
+    for (const TNetzteil& t : netz.teile)
+      for (const TSeite& s : t.seiten) {
+        if (!s.zeichnen) continue;
+        double l = 0;
+        for (std::size_t i = 1; i < s.punkte.size(); ++i)
+          l += std::hypot(s.punkte[i].x - s.punkte[i - 1].x, s.punkte[i].y - s.punkte[i - 1].y);
+        l *= a.pixelJeEinheit;
+        (s.strich == TStrich::Schnitt ? schnitt : s.strich == TStrich::Falz ? falz : lasche) += l;
+        falze += s.strich == TStrich::Falz;
+      }
+    // Only a circle touching its sector or rectangle at a point has none.
+    EXPECT_EQ(falz > 0, f.k.Ecken > 0 || f.laschen);
+    // Each fold begins with a whole dash, and pixels are whole.
+    EXPECT_NEAR(schwarz, schnitt + 0.6 * falz, 0.02 * (schnitt + falz) + 4.0 * falze);
+    EXPECT_NEAR(grau, lasche, 0.03 * lasche + 1e-9);
+    EXPECT_EQ(grau > 0, f.laschen);
+  }
+}
+
+TEST(NetzZeichnen, MeasuresAreWrittenInsideThePieces) {
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.name);
+    const TNetz netz = Netz(f.k);
+    ASSERT_GE(netz.texte.size(), 3u);
+    for (const TNetzText& t : netz.texte) {
+      bool drin = false;
+      for (const TNetzteil& teil : netz.teile) drin |= Innen(t.ort, teil.umriss());
+      EXPECT_TRUE(drin) << t.mass.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fm

@@ -1,0 +1,312 @@
+// The Netz button and its window on the real window: where the button sits,
+// that the window follows every pass, its names, and the net at true size as
+// PDF, on the printer and as SVG.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <array>
+#include <cmath>
+
+#include "app/netz_fenster.h"
+#include "gui/form_fixture.h"
+#include "ui/dialoge.h"
+#include "view/netz_seiten.h"
+
+namespace fm::test {
+namespace {
+
+NetzFenster* fenster(const TForm1& f) {
+  return f.findChild<NetzFenster*>(QStringLiteral("NetzFenster"));
+}
+
+template <class W>
+W* teil(const TForm1& f, const char* name) {
+  NetzFenster* w = fenster(f);
+  return w ? w->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Pages of a PDF file and the size of the first, in points.
+struct Pdf {
+  int seiten = 0;
+  QSizeF erste;
+};
+
+Pdf lesen(const QString& pfad) {
+  QFile datei(pfad);
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+  const QString text = QString::fromLatin1(datei.readAll());
+  EXPECT_TRUE(text.startsWith(QStringLiteral("%PDF")));
+  Pdf pdf;
+  pdf.seiten = int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+          .match(text);
+  if (m.hasMatch()) pdf.erste = {m.captured(1).toDouble(), m.captured(2).toDouble()};
+  return pdf;
+}
+
+// The page descriptions of a PDF file written by Qt, unpacked.
+std::vector<QByteArray> inhalte(const QString& pfad) {
+  QFile datei(pfad);
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray pdf = datei.readAll();
+  std::vector<QByteArray> inhalte;
+  for (qsizetype von = pdf.indexOf("stream\n"); von >= 0; von = pdf.indexOf("stream\n", von + 1)) {
+    if (von > 2 && pdf.mid(von - 3, 3) == "end") continue;
+    const qsizetype bis = pdf.indexOf("endstream", von);
+    QByteArray roh = pdf.mid(von + 7, bis - von - 7);
+    // qUncompress wants the size in front; it grows a buffer that is short.
+    QByteArray gepackt("\x00\x10\x00\x00", 4);
+    const QByteArray entpackt = qUncompress(gepackt + roh);
+    inhalte.push_back(entpackt.isEmpty() ? roh : entpackt);
+  }
+  return inhalte;
+}
+
+// Horizontal lines drawn in the page's millimetres ("x y m x2 y l S"), as
+// (x, y, length).
+std::vector<std::array<double, 3>> waagrechte(const QByteArray& inhalt) {
+  std::vector<std::array<double, 3>> linien;
+  static const QRegularExpression strecke(
+      QStringLiteral("(-?[0-9.]+) (-?[0-9.]+) m\\n(-?[0-9.]+) (-?[0-9.]+) l\\nS"));
+  for (auto it = strecke.globalMatch(QString::fromLatin1(inhalt)); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble(),
+                 x2 = m.captured(3).toDouble(), y2 = m.captured(4).toDouble();
+    if (y == y2) linien.push_back({x, y, x2 - x});
+  }
+  return linien;
+}
+
+struct NetzTest : ::testing::Test {
+  LocaleScope de{QLocale::German};
+  QTemporaryDir ordner;
+  BoxRecorder boxen;
+  std::unique_ptr<TForm1> f = startForm();
+  QString dateiantwort;
+  int dateiFragen = 0, druckerFragen = 0;
+  QString gedruckt = ordner.filePath("gedruckt.pdf");
+
+  NetzTest() {
+    ui::Dialoge::setDateiwahl([this](QWidget*, const QString&, const QString&, const QStringList&) {
+      ++dateiFragen;
+      return dateiantwort;
+    });
+    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+      ++druckerFragen;
+      auto& p = static_cast<QPrinter&>(geraet);
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(gedruckt);
+      return true;
+    });
+  }
+  ~NetzTest() override {
+    ui::Dialoge::setDateiwahl({});
+    ui::Dialoge::setDruckerwahl({});
+  }
+  void rechnen(std::initializer_list<std::pair<ui::Edit*, const char*>> eingaben) {
+    for (auto [e, text] : eingaben) typeInto(e, QString::fromUtf8(text));
+    f->Berechnung->click();
+    settle(*f);
+  }
+  // r1 9, r2 6, h 4: a net of several A4 pages in cm.
+  NetzFenster* kegelstumpf() {
+    rechnen({{f->Edit0, "0"}, {f->Edit1, "9"}, {f->Edit2, "6"}, {f->Edit3, "4"}});
+    f->Netz->click();
+    return fenster(*f);
+  }
+  QString masse() const { return teil<QPlainTextEdit>(*f, "Masse")->toPlainText(); }
+};
+
+TEST_F(NetzTest, ButtonUnderTheRechenwegButtonAtEveryScreenSize) {
+  TForm1 klein({640 * 4 / 3, 640}, {});
+  EXPECT_EQ(klein.Netz->geometry(), QRect(688, 560, 98, 25));
+  EXPECT_EQ(klein.Netz->text(), "&Netz");
+  for (int hoehe : {640, 768, 1080}) {
+    TForm1 w({hoehe * 4 / 3, hoehe}, {});
+    const QRect n = w.Netz->geometry(), r = w.Rechenweg->geometry();
+    EXPECT_EQ(n.left(), r.left()) << hoehe;
+    EXPECT_EQ(n.width(), r.width()) << hoehe;
+    EXPECT_GT(n.top(), r.bottom()) << hoehe;
+    EXPECT_TRUE(w.rect().contains(n)) << hoehe;
+  }
+  f->Rechenweg->setFocus();
+  QTest::keyClick(f->Rechenweg, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f->Netz) << "next after the Rechenweg button";
+}
+
+TEST_F(NetzTest, MadeOnFirstUseByClickOrAltN) {
+  EXPECT_EQ(fenster(*f), nullptr) << "start-up makes no net window";
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  const int passes = f->passes();
+  QTest::keyClick(f->Edit1, Qt::Key_N, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster(*f) != nullptr; }));
+  NetzFenster* w = fenster(*f);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  f->Netz->click();
+  EXPECT_EQ(f->findChildren<NetzFenster*>().size(), 1);
+  EXPECT_EQ(f->passes(), passes) << "opening it runs no pass";
+}
+
+TEST_F(NetzTest, FollowsEveryPass) {
+  f->Netz->click();
+  ASSERT_NE(fenster(*f), nullptr);
+  struct Schritt {
+    const char* name;
+    ui::Edit* feld;
+    const char* text;
+    std::vector<const char*> zeigt;
+    bool fehler;
+  };
+  const Schritt schritte[] = {
+      {"start-up square pyramid",
+       nullptr,
+       "",
+       {"4 gleichschenklige Dreiecke: a1 = 8,00 cm"},
+       false},
+      {"cone", f->Edit0, "0", {"Kreisausschnitt: R = ", "Grundkreis: r1 = 8,00 cm"}, false},
+      {"r2 not a number", f->Edit2, "abc", {"kein Körper"}, true},
+      {"r2 mended", f->Edit2, "3", {"Kreisringausschnitt", "Deckkreis: r2 = 3,00 cm"}, false},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.name);
+    boxen.texts.clear();
+    if (s.feld) {
+      typeInto(s.feld, s.text);
+      QTest::keyClick(s.feld, Qt::Key_Return);
+    }
+    settle(*f);
+    EXPECT_EQ(boxen.texts.size(), s.fehler ? 1 : 0);
+    for (const char* z : s.zeigt)
+      EXPECT_TRUE(masse().contains(QString::fromUtf8(z))) << masse().toStdString();
+    EXPECT_EQ(fenster(*f)->netz().da(), !s.fehler);
+    // Off without a net, and the tooltip says why.
+    for (const char* knopf : {"AlsPdf", "AlsSvg", "Drucken"}) {
+      EXPECT_EQ(teil<QPushButton>(*f, knopf)->isEnabled(), !s.fehler) << knopf;
+      EXPECT_EQ(teil<QPushButton>(*f, knopf)->toolTip().contains(u"kein Körper"), s.fehler)
+          << knopf;
+    }
+  }
+}
+
+TEST_F(NetzTest, ControlsAreNamed) {
+  f->Netz->click();
+  const std::pair<const char*, const char*> namen[] = {
+      {"NetzBild", "Netz"},
+      {"Masse", "Maße"},
+      {"Einheit", "Einheit"},
+      {"Massstab", "Maßstab 1 :"},
+      {"Anordnung", "Anordnung"},
+      {"Klebelaschen", "Klebelaschen"},
+      {"AlsPdf", "Als PDF speichern …"},
+      {"AlsSvg", "Als SVG speichern …"},
+      {"Drucken", "Drucken …"},
+      {"Schliessen", "Schließen"},
+  };
+  for (auto [objekt, name] : namen) {
+    QWidget* w = teil<QWidget>(*f, objekt);
+    ASSERT_NE(w, nullptr) << objekt;
+    EXPECT_EQ(w->accessibleName(), QString::fromUtf8(name)) << objekt;
+  }
+  auto* text = teil<QPlainTextEdit>(*f, "Masse");
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_EQ(teil<QComboBox>(*f, "Einheit")->currentText(), "cm");
+  EXPECT_EQ(teil<QSpinBox>(*f, "Massstab")->value(), 1);
+}
+
+TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {
+  NetzFenster* w = kegelstumpf();
+  ASSERT_NE(w, nullptr);
+  const TSeitenplan plan = Seitenplan(w->netz(), TEinheit::cm, 1);
+  ASSERT_GT(plan.seiten(), 1);
+  dateiantwort = ordner.filePath("netz.pdf");
+  teil<QPushButton>(*f, "AlsPdf")->click();
+  EXPECT_EQ(dateiFragen, 1);
+  const Pdf pdf = lesen(dateiantwort);
+  EXPECT_EQ(pdf.seiten, plan.seiten());
+  // A4 in whole points, upright or across.
+  const QSizeF a4 = plan.quer ? QSizeF(841.89, 595.28) : QSizeF(595.28, 841.89);
+  EXPECT_NEAR(pdf.erste.width(), a4.width(), 0.5);
+  EXPECT_NEAR(pdf.erste.height(), a4.height(), 0.5);
+
+  // On every page the check line, 100 mm in the page's own millimetres,
+  // above the bottom margin.
+  int pruefstrecken = 0;
+  for (const QByteArray& inhalt : inhalte(dateiantwort))
+    for (const auto& [x, y, laenge] : waagrechte(inhalt))
+      if (std::abs(laenge - 100) < 1e-6 && std::abs(y - plan.pruefAnfang().y) < 1e-6 &&
+          std::abs(x - plan.pruefAnfang().x) < 1e-6)
+        ++pruefstrecken;
+  EXPECT_EQ(pruefstrecken, plan.seiten());
+
+  teil<QSpinBox>(*f, "Massstab")->setValue(2);
+  dateiantwort = ordner.filePath("halb.pdf");
+  teil<QPushButton>(*f, "AlsPdf")->click();
+  const Pdf halb = lesen(dateiantwort);
+  EXPECT_EQ(halb.seiten, Seitenplan(w->netz(), TEinheit::cm, 2).seiten());
+  EXPECT_LT(halb.seiten, pdf.seiten);
+
+  // The printer gets the same pages.
+  teil<QPushButton>(*f, "Drucken")->click();
+  EXPECT_EQ(druckerFragen, 1);
+  EXPECT_EQ(lesen(gedruckt).seiten, halb.seiten);
+  EXPECT_TRUE(boxen.texts.isEmpty()) << boxen.texts.join(u'\n').toStdString();
+}
+
+TEST_F(NetzTest, SvgIsTheNetsSizeInMillimetres) {
+  NetzFenster* w = kegelstumpf();
+  ASSERT_NE(w, nullptr);
+  for (int e : {0, 1, 4}) {
+    teil<QComboBox>(*f, "Einheit")->setCurrentIndex(e);
+    dateiantwort = ordner.filePath(QStringLiteral("netz%1.svg").arg(e));
+    teil<QPushButton>(*f, "AlsSvg")->click();
+    QFile datei(dateiantwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QXmlStreamReader r(datei.readAll());
+    while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::StartElement && r.name() == u"svg")) {
+    }
+    const double mm = Millimeter(kEinheiten[e]);
+    const QString b = r.attributes().value("width").toString(),
+                  h = r.attributes().value("height").toString();
+    ASSERT_TRUE(b.endsWith(u"mm") && h.endsWith(u"mm")) << b.toStdString();
+    EXPECT_NEAR(b.chopped(2).toDouble(), w->netz().breite() * mm, 1e-9 * w->netz().breite() * mm);
+    EXPECT_NEAR(h.chopped(2).toDouble(), w->netz().hoehe() * mm, 1e-9 * w->netz().hoehe() * mm);
+  }
+  EXPECT_TRUE(boxen.texts.isEmpty());
+}
+
+TEST_F(NetzTest, TooManyPagesAreRefusedAloud) {
+  kegelstumpf();
+  teil<QComboBox>(*f, "Einheit")->setCurrentText(QStringLiteral("m"));
+  dateiantwort = ordner.filePath("gross.pdf");
+  teil<QPushButton>(*f, "AlsPdf")->click();
+  teil<QPushButton>(*f, "Drucken")->click();
+  ASSERT_EQ(boxen.texts.size(), 2);
+  for (const QString& t : boxen.texts) EXPECT_TRUE(t.contains(u"Maßstab 1 :")) << t.toStdString();
+  EXPECT_EQ(dateiFragen, 0) << "refused before the dialog";
+  EXPECT_EQ(druckerFragen, 0);
+  EXPECT_FALSE(QFile::exists(dateiantwort));
+}
+
+TEST_F(NetzTest, SavingWhereItCannotSaysSo) {
+  kegelstumpf();
+  dateiantwort = ordner.filePath("fehlt/netz.svg");
+  teil<QPushButton>(*f, "AlsSvg")->click();
+  ASSERT_EQ(boxen.texts.size(), 1);
+  EXPECT_TRUE(boxen.texts[0].contains(u"kann nicht geschrieben werden"))
+      << boxen.texts[0].toStdString();
+}
+
+}  // namespace
+}  // namespace fm::test
