@@ -696,11 +696,17 @@ std::vector<bool> TForm1::checkBoxStates() const {
   return states;
 }
 
+std::array<bool, 3> TForm1::zusatzAuswahl() const {
+  return {};
+}
+
 std::string TForm1::editText(int i) const {
+  if (i > 10) return {};
   return edit(i)->text().toStdString();
 }
 
 void TForm1::setEditText(int i, std::string_view text) {
+  if (i > 10) return;
   edit(i)->setTextIfChanged(fromUtf8(text));
 }
 

@@ -72,6 +72,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void setCaption(fm::Beschriftung label, std::string_view text) override;
   std::string caption(fm::Beschriftung label) const override;
   std::vector<bool> checkBoxStates() const override;
+  std::array<bool, 3> zusatzAuswahl() const override;
   std::string editText(int i) const override;
   void setEditText(int i, std::string_view text) override;
   void setEditsRed(bool red) override;
