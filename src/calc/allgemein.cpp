@@ -820,7 +820,7 @@ void MitWinkel(TProblem& p, int winkel, std::optional<double> u, std::optional<d
   };
   const TRoh spitze = koerper(0);
   p.Kandidat(spitze.u, spitze.w, spitze.h);
-  Suche(p, y, TUnbekannte::Form, -(1 - kJenseits), kPi / 2 * (1 - 1e-12), koerper);
+  Suche(p, y, TUnbekannte::Form, 0, kPi / 2 * (1 - 1e-12), koerper);
 }
 
 // The larger inradius of the body cut at λ·A below an apex at height A, from
@@ -879,6 +879,10 @@ void MitSpitze(TProblem& p, std::optional<double> u, std::optional<double> w) {
       const TRoh r = koerper(GrossAus(p, y, 1, A), A);
       return p.Kandidat(r.u, r.w, r.h);
     }
+    // The given base the larger one; its pyramid (λ = 1) in closed form, as
+    // V has a triple root there.
+    const TRoh spitze = koerper(0, A);
+    p.Kandidat(spitze.u, spitze.w, spitze.h);
     Suche(p, y, TUnbekannte::Anteil, 0, 1 / kJenseits,
           [&](double lam) { return koerper(b * (1 - lam), lam * A); });
     Suche(p, y, TUnbekannte::Anteil, 0, 1, [&](double r) { return koerper(b / r, (1 - r) * A); });
@@ -909,8 +913,28 @@ void MitSpitze(TProblem& p, std::optional<double> u, std::optional<double> w) {
   int y1 = 0;
   for (int i : {M, V, S, HS})
     if (p.Hat(i)) y1 = i;
+  const double g = GrossAus(p, y1, 1, A);
+  p.Kandidat(g, 0, A);
+  p.Kandidat(0, g, A);
+  const int y = Uebrige(p, HG, y1);
+  if (y1 == HS || y1 == S) {
+    // By the incline θ of the face (edge): hs = λ·A / sin θ, which keeps
+    // bodies of nearly equal bases, close to λ = hs / A, inside the search.
+    const double c = p.Gegeben(y1), sigma = y1 == S ? p.form.sigma : 1;
+    // λ ≤ 1: θ up to asin(A / hs), a little beyond for the apex.
+    const double hi = std::min(kPi / 2, std::asin(std::min(1.0, A / c)) / kJenseits);
+    Suche(
+        p, y, TUnbekannte::Neigung, 0, hi,
+        [&](double t) {
+          const double lam = c * std::sin(t) / A, gross = A * std::cos(t) / std::sin(t) / sigma;
+          if (lam > 1 / kJenseits) return TRoh{kNaN, kNaN, kNaN};
+          return TRoh{gross, gross * (1 - lam), lam * A};
+        },
+        true);
+    return;
+  }
   Suche(
-      p, Uebrige(p, HG, y1), TUnbekannte::Anteil, 0, 1 / kJenseits,
+      p, y, TUnbekannte::Anteil, 0, 1 / kJenseits,
       [&](double lam) {
         const double g = GrossAus(p, y1, lam, A);
         return TRoh{g, g * (1 - lam), lam * A};
