@@ -16,10 +16,10 @@
 #include <random>
 #include <string>
 
+#include "pass/ausrechnen.h"
 #include "calc/fehler.h"
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"
-#include "pass/ausrechnen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MONKEY_ASAN 1

@@ -5,10 +5,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cstdlib>
