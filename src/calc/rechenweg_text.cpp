@@ -194,7 +194,7 @@ void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
   std::string name = Name(z), was = Beschreibung(z);
   const std::string spitze = kegel_ ? "des abgeschnittenen Kegels" : "der abgeschnittenen Pyramide";
   if (s.formel == TFormel::Spitzenhoehe) {
-    name = "H − h";
+    name = "h Spitze";
     was = "Höhe " + spitze;
   } else if (s.formel == TFormel::Spitzenvolumen) {
     name = "V Spitze";
