@@ -210,9 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       muss(ausTexten, "a conversion error without reading the edits", w.k);
       // what() is a C string: a typed NUL ends it early.
       const std::string text = e.what();
-      const bool nul = std::any_of(vorher.begin(), vorher.end(), [](const std::string& t) {
-        return t.find('\0') != std::string::npos;
-      });
+      auto mitNul = [](const std::string& t) { return t.find('\0') != std::string::npos; };
+      const bool nul = std::any_of(vorher.begin(), vorher.end(), mitNul) ||
+                       std::any_of(zusatzVorher.begin(), zusatzVorher.end(), mitNul);
       muss(text.front() == '\'' && (nul || text.ends_with("' ist kein gültiger Gleitkommawert")),
            "a conversion error with another text", w.k);
       muss(w.f.edits == vorher && w.f.zusatzEdits == zusatzVorher,
