@@ -1151,7 +1151,7 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     // α, β and H as the pass computes them for every solver.
     k.alpha = Pruefe(Flaechenwinkel(k));
     k.beta = Pruefe(Kantenwinkel(k));
-    k.Hganz = k.a1 == k.a2 ? kNaN : GanzeHoehe(k);
+    k.Hganz = GanzeHoeheOderKeine(k);
     TGroessen g{};
     for (int i = 1; i <= kGroessen; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
     l.koerper.push_back(g);

@@ -11,6 +11,7 @@
 // when it sees them all can the compiler share the sines and cosines.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "calc/koerper.h"
@@ -153,6 +154,13 @@ inline double Kantenwinkel(const TKoerper& k) {
 // bases have none (a division by 0).
 inline double GanzeHoehe(const TKoerper& k) {
   return Teile(k.h * (k.a1 > k.a2 ? k.a1 : k.a2), std::abs(k.a1 - k.a2));
+}
+
+// The same as a value to show: NaN ("–") where there is none, and where
+// nearly equal bases put it beyond a double.
+inline double GanzeHoeheOderKeine(const TKoerper& k) {
+  const double H = k.h * (k.a1 > k.a2 ? k.a1 : k.a2) / std::abs(k.a1 - k.a2);
+  return k.a1 != k.a2 && std::isfinite(H) ? H : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace fm

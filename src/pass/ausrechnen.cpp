@@ -1,7 +1,6 @@
 #include "pass/ausrechnen.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "calc/allgemein.h"
@@ -36,9 +35,8 @@ void Zusatzgroessen(TKoerper& k, TRechenweg* r, const std::array<bool, 3>& gegeb
   if (!gegeben[1])
     k.beta = Schritt(r, TFormel::Kantenwinkel, 12, ein, [&] { return Kantenwinkel(k); });
   if (!gegeben[2]) {
-    const double d = std::abs(k.a1 - k.a2);
-    k.Hganz = std::numeric_limits<double>::quiet_NaN();
-    if (d > 0 && std::isfinite(k.h * std::max(k.a1, k.a2) / d))
+    k.Hganz = GanzeHoeheOderKeine(k);
+    if (!std::isnan(k.Hganz))
       k.Hganz = Schritt(r, TFormel::GanzeHoehe, 13, ein, [&] { return GanzeHoehe(k); });
   }
   if (r && std::isfinite(k.Hganz) && k.a1 > 0 && k.a2 > 0) {
