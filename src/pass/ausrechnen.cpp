@@ -143,6 +143,10 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
     f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
   }
 
+  // α, β and H before anything is written back: a failure there ends the
+  // pass with the edits as they were, as a solver's does.
+  const bool mitZusatz = koerper && k.Berechnet;
+  if (mitZusatz) Zusatzgroessen(k, r, zusatzGegeben);
   for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
   const char sep = f.decimalSeparator();
   for (int i = 1; i <= 10; ++i) {
@@ -151,8 +155,7 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
     // May run the edit's change handler, which evaluates the selection again.
     f.setEditText(i, k.Ergebnistexte[i]);
   }
-  if (koerper && k.Berechnet) {
-    Zusatzgroessen(k, r, zusatzGegeben);
+  if (mitZusatz) {
     for (int i = 11; i <= kGroessen; ++i) {
       const double w = k.Groesse(i);
       f.setEditText(i, std::isnan(w) ? "–" : Wertformat(w, sep));
