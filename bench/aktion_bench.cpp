@@ -91,34 +91,53 @@ Koerper ecken(std::int32_t n) {
   return {QString::number(n), QStringLiteral("3"), true};
 }
 
-// The general solver in the pass: the hexagonal body given by V, O and M
-// (a search for the root and the mirror image), V typed alternately as
-// 336 and 340 so that every pass finds a new body.
+// The general solver in the pass: one given typed alternately as two
+// values before each Enter (not timed), so that every pass finds a new body;
+// the status says which case ran.
+void AktionAllgemeinWechselnd(benchmark::State& state, TForm1& f, const std::string& fehler,
+                              fm::ui::Edit* feld, std::array<QString, 2> werte,
+                              const QString& status) {
+  enter(f.Edit3);
+  settle(f);
+  const int passes = f.passes();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    feld->setText(werte[i++ % 2]);
+    state.ResumeTiming();
+    enter(f.Edit3);
+    settle(f);
+  }
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (f.Feld->caption() != status) state.SkipWithError(f.Feld->caption().toStdString().c_str());
+  state.counters["passes"] =
+      benchmark::Counter(f.passes() - passes, benchmark::Counter::kAvgIterations);
+}
+
+// The hexagonal body given by V, O and M (a search for the root and the
+// mirror image), V typed as 336 and 340.
 void AktionAllgemein(benchmark::State& state) {
   std::string fehler;
   auto f = fenster({QStringLiteral("6"), QStringLiteral("3"), false}, fehler);
   for (QCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3}) c->click();
   for (QCheckBox* c : {f->CheckBox8, f->CheckBox9, f->CheckBox10}) c->click();
-  enter(f->Edit3);
-  settle(*f);
-
-  const QString v[] = {QStringLiteral("340"), QStringLiteral("336")};
-  const int passes = f->passes();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f->Edit8->setText(v[i++ % 2]);
-    state.ResumeTiming();
-    enter(f->Edit3);
-    settle(*f);
-  }
-  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
-  if (f->Feld->caption() != QStringLiteral("V, O und M gegeben, 2 Körper"))
-    state.SkipWithError(f->Feld->caption().toStdString().c_str());
-  state.counters["passes"] =
-      benchmark::Counter(f->passes() - passes, benchmark::Counter::kAvgIterations);
+  AktionAllgemeinWechselnd(state, *f, fehler, f->Edit8, {u"340"_qs, u"336"_qs},
+                           u"V, O und M gegeben, 2 Körper"_qs);
 }
 BENCHMARK(AktionAllgemein)->Name("Aktion/VOM_allgemeiner_Loeser_wechselnd");
+
+// An angle given: the square frustum 18 / 6 from a1, a2 and α, α typed as
+// 60 and 61.
+void AktionWinkel(benchmark::State& state) {
+  std::string fehler;
+  auto f = fenster({QStringLiteral("4"), QStringLiteral("6"), false}, fehler);
+  f->CheckBox3->click();
+  f->CheckBox12->click();
+  f->Edit1->setText(QStringLiteral("18"));
+  AktionAllgemeinWechselnd(state, *f, fehler, f->Edit11, {u"61"_qs, u"60"_qs},
+                           u"a1, a2 und α gegeben"_qs);
+}
+BENCHMARK(AktionWinkel)->Name("Aktion/Winkel_allgemeiner_Loeser_wechselnd");
 
 // The Rechenweg recorder against one that records nothing, in one run:
 // the same action with the recorder on and off in turn, each timed on its
@@ -145,8 +164,8 @@ void AktionRechenweg(benchmark::State& state, Koerper body, bool fensterOffen) {
     const auto t0 = std::chrono::steady_clock::now();
     enter(f->Edit3);
     settle(*f);
-    zeit[an] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                    .count();
+    zeit[an] +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     ++anzahl[an];
   }
   f->setRechenwegAufzeichnung(true);

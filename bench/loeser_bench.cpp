@@ -28,6 +28,7 @@ class StilleForm : public FormPort {
   }
   std::string caption(fm::Beschriftung) const override { return {}; }
   std::vector<bool> checkBoxStates() const override { return {}; }
+  std::array<bool, 3> zusatzAuswahl() const override { return {}; }
   std::string editText(int) const override { return {}; }
   void setEditText(int, std::string_view) override {}
   void setEditsRed(bool) override {}

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "calc/fehler.h"
+#include "calc/namen.h"
 #include "calc/rechenweg_text.h"
 #include "calc/wertformat.h"
 #include "core/fenster.h"
@@ -100,13 +101,32 @@ std::string Eingabe(FuzzedDataProvider& d, double w, char sep) {
   }
 }
 
+// An angle as the user might give it: mostly inside 0° to 180°, sometimes
+// on or beyond its ends.
+double Winkel(FuzzedDataProvider& d) {
+  static constexpr double kBesondere[] = {0, 90, 180, -30, 200, 1e-300, 179.99999999, 45};
+  if (d.ConsumeBool()) return d.PickValueInArray(kBesondere);
+  return d.ConsumeFloatingPointInRange(0.0, 180.0);
+}
+
 void ankreuzen(FuzzedDataProvider& d, fm::test::Fenster& w) {
+  w.f.zusatz = {};
   if (d.ConsumeBool()) {
-    // Three given quantities (perhaps the same one twice), as a student would.
-    w.tick({d.ConsumeIntegralInRange(1, 10), d.ConsumeIntegralInRange(1, 10),
-            d.ConsumeIntegralInRange(1, 10)});
+    // Three given quantities of the thirteen (perhaps the same one twice),
+    // as a student would; α, β and H have ticks of their own.
+    std::vector<int> flags;
+    for (int n = 0; n < 3; ++n) {
+      const int i = d.ConsumeIntegralInRange(1, 13);
+      if (i > 10)
+        w.f.zusatz[i - 11] = true;
+      else
+        flags.push_back(fm::FlagDerGroesse(i));
+    }
+    w.f.boxes.assign(17, false);
+    for (int flag : flags) w.f.boxes[16 - flag] = true;
   } else {
     for (std::size_t i = 0; i < w.f.boxes.size(); ++i) w.f.boxes[i] = d.ConsumeBool();
+    for (bool& z : w.f.zusatz) z = d.ConsumeBool();
   }
 }
 
@@ -129,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.f.separator = sep;
   // Whatever the program writes into an edit, at the moment it writes it.
   w.f.onEditChanged = [&w](int i) {
-    const std::string& text = w.f.edits[i];
+    const std::string& text = w.f.Edit(i);
     muss(text.size() <= 20, "an edit text longer than 20 characters", w.k);
     muss(!nanOderInf(text), "an edit shows nan or inf", w.k);
     if (i == 0)
@@ -138,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fm::Wahl(w.k, w.f);
   };
   for (std::size_t i = 0; i < w.f.edits.size(); ++i) w.f.edits[i] = fm::Wertformat(0, sep);
+  for (std::string& t : w.f.zusatzEdits) t = fm::Wertformat(0, sep);
 
   fm::TZeichenschalter schalter;
   schalter.massstab = d.ConsumeIntegralInRange(0, 100);
@@ -159,19 +180,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r == 0 || d.ConsumeBool()) ankreuzen(d, w);
     const bool ausTexten = r > 0 || d.ConsumeBool();
     if (ausTexten) {
-      const int geaendert = d.ConsumeIntegralInRange(0, r == 0 ? 11 : 3);
+      const int geaendert = d.ConsumeIntegralInRange(0, r == 0 ? 14 : 3);
       for (int n = 0; n < geaendert; ++n) {
-        const int i = d.ConsumeIntegralInRange(0, 10);
-        w.f.edits[i] = Eingabe(d, i == 0 ? Eckenzahl(d) : Zahl(d), sep);
+        const int i = d.ConsumeIntegralInRange(0, 13);
+        const double x = i == 0 ? Eckenzahl(d) : i == 11 || i == 12 ? Winkel(d) : Zahl(d);
+        w.f.Edit(i) = i == 13 && d.ConsumeBool() ? "–" : Eingabe(d, x, sep);
       }
     } else {
       w.werte(Eckenzahl(d), {Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d), Zahl(d),
                              Zahl(d), Zahl(d)});
       for (double x : w.k.Werte)
         if (!std::isfinite(x)) return 0;
+      for (int i = 11; i <= 12; ++i) w.k.Groesse(i) = Winkel(d);
+      w.k.Hganz = Zahl(d);
+      if (!std::isfinite(w.k.Hganz)) return 0;
     }
 
     const std::array<std::string, 11> vorher = w.f.edits;
+    const std::array<std::string, 3> zusatzVorher = w.f.zusatzEdits;
     const int zeichnungen = w.f.drawings;
     const bool berechnetVorher = w.k.Berechnet;
     try {
@@ -184,23 +210,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       muss(ausTexten, "a conversion error without reading the edits", w.k);
       // what() is a C string: a typed NUL ends it early.
       const std::string text = e.what();
-      const bool nul = std::any_of(vorher.begin(), vorher.end(), [](const std::string& t) {
-        return t.find('\0') != std::string::npos;
-      });
+      auto mitNul = [](const std::string& t) { return t.find('\0') != std::string::npos; };
+      const bool nul = std::any_of(vorher.begin(), vorher.end(), mitNul) ||
+                       std::any_of(zusatzVorher.begin(), zusatzVorher.end(), mitNul);
       muss(text.front() == '\'' && (nul || text.ends_with("' ist kein gültiger Gleitkommawert")),
            "a conversion error with another text", w.k);
-      muss(w.f.edits == vorher, "a failed reading changed an edit", w.k);
+      muss(w.f.edits == vorher && w.f.zusatzEdits == zusatzVorher,
+           "a failed reading changed an edit", w.k);
       continue;
     } catch (const std::exception& e) {
       rechenweg(w, e.what());
       muss(kennt(e.what()), e.what(), w.k);
+      muss(w.f.zusatzEdits == zusatzVorher, "a failed pass changed α, β or H", w.k);
       muss(w.f.edits == vorher, "a failed pass changed an edit", w.k);
       continue;
     }
     rechenweg(w, "");
 
     if (w.f.caption(fm::Beschriftung::Feld) == "Auswahl auf drei feste Größen beschränken") {
-      muss(w.f.edits == vorher, "a refused pass changed an edit", w.k);
+      muss(w.f.edits == vorher && w.f.zusatzEdits == zusatzVorher, "a refused pass changed an edit",
+           w.k);
       continue;
     }
     // A negative given is no body: the typed texts stay as they are.
@@ -215,6 +244,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fm::TextZuZahl(text, sep);
       } catch (const fm::TFehler&) {
         fehler("a finished pass wrote a text that does not read back", w.k);
+      }
+    }
+    // α, β and H: written back only with a body; H may have none.
+    if (!w.k.Berechnet)
+      muss(w.f.zusatzEdits == zusatzVorher, "α, β or H changed without a body", w.k);
+    for (const std::string& text : w.f.zusatzEdits) {
+      if (text == zusatzVorher[&text - w.f.zusatzEdits.data()] || text == "–") continue;
+      muss(text.size() <= 20 && !nanOderInf(text), "a bad text for α, β or H", w.k);
+      try {
+        fm::TextZuZahl(text, sep);
+      } catch (const fm::TFehler&) {
+        fehler("α, β or H does not read back", w.k);
       }
     }
     // Red edits turn black only in the pass after the one that found a body

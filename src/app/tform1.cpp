@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
+#include <tuple>
 
 #include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
@@ -271,19 +272,36 @@ void TForm1::createControls() {
   Netz->setGeometry(688, 560, 98, 25);
   Netz->setFont(arial(px(11)));
 
+  // α, β and H in one row under the scroll bars, each as the ten rows are:
+  // the tick, the caption, the edit.
+  auto zusatz = [&](const char* haken, const char* name, const QString& caption, const char* feld,
+                    int x) {
+    auto* c = box(haken, {x, 551});
+    auto* l = quantity(name, caption, {x + 22, 549, 12, 19}, kBlue);
+    auto* e = edit(feld, {x + 40, 547, 98, 22});
+    return std::tuple{c, l, e};
+  };
+  std::tie(CheckBox12, Neigung1, Edit11) = zusatz("CheckBox12", "Neigung1", u"α"_qs, "Edit11", 8);
+  std::tie(CheckBox13, Neigung2, Edit12) = zusatz("CheckBox13", "Neigung2", u"β"_qs, "Edit12", 170);
+  std::tie(CheckBox14, Gesamthoehe, Edit13) =
+      zusatz("CheckBox14", "Gesamthoehe", u"H"_qs, "Edit13", 332);
+
   const std::pair<ui::Label*, QWidget*> buddies[] = {
-      {Gs1, Edit1},  {Gs2, Edit2},  {Hoehe, Edit3}, {Shoehe, Edit4}, {Skante, Edit5},
-      {Gfl1, Edit6}, {Gfl2, Edit7}, {Vol, Edit8},   {Oberfl, Edit9}, {Mantel, Edit10}};
+      {Gs1, Edit1},         {Gs2, Edit2},     {Hoehe, Edit3},     {Shoehe, Edit4},
+      {Skante, Edit5},      {Gfl1, Edit6},    {Gfl2, Edit7},      {Vol, Edit8},
+      {Oberfl, Edit9},      {Mantel, Edit10}, {Neigung1, Edit11}, {Neigung2, Edit12},
+      {Gesamthoehe, Edit13}};
   for (auto [l, e] : buddies) l->setFocusTarget(e);
 }
 
 void TForm1::orderTabs() {
-  QWidget* order[] = {Edit0,     Edit1,     Edit2,      Edit3,      Edit4,      Edit5,
-                      Edit6,     Edit7,     Edit8,      Edit9,      Edit10,     a2check,
-                      BitBtn1,   Rechenweg, Drehknopf1, Drehknopf2, Drehknopf3, Berechnung,
-                      a1check,   hcheck,    hscheck,    scheck,     Blink,      CheckBox1,
-                      CheckBox2, CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,
-                      CheckBox8, CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1};
+  QWidget* order[] = {Edit0,      Edit1,     Edit2,      Edit3,      Edit4,      Edit5,
+                      Edit6,      Edit7,     Edit8,      Edit9,      Edit10,     a2check,
+                      BitBtn1,    Rechenweg, Drehknopf1, Drehknopf2, Drehknopf3, Berechnung,
+                      a1check,    hcheck,    hscheck,    scheck,     Blink,      CheckBox1,
+                      CheckBox2,  CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,
+                      CheckBox8,  CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1,
+                      CheckBox12, Edit11,    CheckBox13, Edit12,     CheckBox14, Edit13};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
   // Below the Rechenweg button, next after it.
@@ -330,11 +348,13 @@ void TForm1::nameControls() {
 void TForm1::nameQuantities() {
   if (!QAccessible::isActive()) return;
   const bool kegel = Gs1->caption().startsWith(u'r');
-  ui::Label* const labels[] = {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel};
-  ui::CheckBox* const given[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
-                                 CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10};
+  ui::Label* const labels[] = {Gs1, Gs2,    Hoehe,  Shoehe,   Skante,   Gfl1,       Gfl2,
+                               Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
+  ui::CheckBox* const given[] = {CheckBox1,  CheckBox2,  CheckBox3, CheckBox4, CheckBox5,
+                                 CheckBox6,  CheckBox7,  CheckBox8, CheckBox9, CheckBox10,
+                                 CheckBox12, CheckBox13, CheckBox14};
   ui::CheckBox* const colour[] = {a1check, a2check, hcheck, hscheck, scheck};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < fm::kGroessen; ++i) {
     const QString name = ui::withoutMarks(labels[i]->caption());
     ui::setAccessibleNameIfNew(edit(i + 1), name);
     const std::string_view what = fm::GroessenBeschreibung(i + 1, kegel);
@@ -355,7 +375,8 @@ void TForm1::describeDrawing() {
 }
 
 void TForm1::bindEvents() {
-  for (ui::Label* l : {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel})
+  for (ui::Label* l : {Gs1, Gs2, Hoehe, Shoehe, Skante, Gfl1, Gfl2, Vol, Oberfl, Mantel, Neigung1,
+                       Neigung2, Gesamthoehe})
     connect(l, &ui::Label::clicked, this, [this, l] { Wahl(l); });
   connect(Feld, &ui::Label::clicked, this, [this] { a1hsho(Feld); });
   connect(debug, &ui::Label::clicked, this, [this] { a1hsho(debug); });
@@ -365,10 +386,12 @@ void TForm1::bindEvents() {
       if (l->isVisibleTo(this)) requestRedraw();
     });
 
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= fm::kGroessen; ++i) {
     ui::Edit* e = edit(i);
     connect(e, &ui::Edit::changed, this, [this, e] { Wahl(e); });
   }
+  for (ui::CheckBox* c : {CheckBox12, CheckBox13, CheckBox14})
+    connect(c, &QCheckBox::clicked, this, [this, c] { Wahl(c); });
   connect(Edit0, &ui::Edit::changed, this, [this] { Veraenderung(Edit0); });
   connect(Edit1, &ui::Edit::left, this, [this] { Wert_holen(Edit1); });
 
@@ -676,8 +699,8 @@ void TForm1::a1hsho(QObject*) {
 }
 
 ui::Edit* TForm1::edit(int i) const {
-  ui::Edit* const edits[] = {Edit0, Edit1, Edit2, Edit3, Edit4, Edit5,
-                             Edit6, Edit7, Edit8, Edit9, Edit10};
+  ui::Edit* const edits[] = {Edit0, Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,
+                             Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13};
   return edits[i];
 }
 
@@ -701,9 +724,15 @@ std::string TForm1::caption(Beschriftung b) const {
 
 std::vector<bool> TForm1::checkBoxStates() const {
   std::vector<bool> states;
-  for (QObject* c : components())
+  for (QObject* c : components()) {
+    if (c == CheckBox12) break;  // the ticks of α, β and H have no flags
     if (auto* box = qobject_cast<QCheckBox*>(c)) states.push_back(box->isChecked());
+  }
   return states;
+}
+
+std::array<bool, 3> TForm1::zusatzAuswahl() const {
+  return {CheckBox12->isChecked(), CheckBox13->isChecked(), CheckBox14->isChecked()};
 }
 
 std::string TForm1::editText(int i) const {
@@ -764,7 +793,7 @@ void TForm1::createCommands() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::Werte_kopieren);
   Hilfe_ = aktion("Hilfe", QStringLiteral("&Hilfe"), QKeySequence::HelpContents, &TForm1::Hilfe);
   WerteKopieren_->setToolTip(
-      QStringLiteral("Ecken und die zehn Größen als Tabelle in die Zwischenablage"));
+      QStringLiteral("Ecken und die dreizehn Größen als Tabelle in die Zwischenablage"));
   Hilfe_->setToolTip(QStringLiteral("Die Anleitung in einem eigenen Fenster"));
   NetzZeigen_ =
       aktion("NetzZeigen", QStringLiteral("&Netz …"), QKeySequence(), &TForm1::Netz_zeigen);
@@ -855,10 +884,11 @@ void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
 }
 
 std::vector<fm::TWertzeile> TForm1::Werte() const {
-  const ui::Label* const namen[] = {Eckzahl, Gs1,  Gs2, Hoehe,  Shoehe, Skante,
-                                    Gfl1,    Gfl2, Vol, Oberfl, Mantel};
+  const ui::Label* const namen[] = {Eckzahl, Gs1, Gs2,    Hoehe,  Shoehe,   Skante,   Gfl1,
+                                    Gfl2,    Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
   std::vector<fm::TWertzeile> zeilen;
-  for (int i = 0; i <= 10; ++i) zeilen.push_back({ohneMarke(namen[i]->caption()), edit(i)->text()});
+  for (int i = 0; i <= fm::kGroessen; ++i)
+    zeilen.push_back({ohneMarke(namen[i]->caption()), edit(i)->text()});
   return zeilen;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one window: its 57 components, their event bindings, the sizing to the
-// screen, start-up, and the body state it owns.
+// The one window: its 57 components and, after them, the row of α, β and H,
+// their event bindings, the sizing to the screen, start-up, and the body
+// state it owns.
 
 #include <QSize>
 #include <QStringList>
@@ -64,7 +65,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
   void Arbeitsblatt_drucken(QPagedPaintDevice& geraet);
-  // The corner count and the ten quantities as label and edit show them.
+  // The corner count and the thirteen quantities as label and edit show them.
   std::vector<fm::TWertzeile> Werte() const;
   // The record of the last pass, and its window once it was asked for.
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
@@ -75,6 +76,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void setCaption(fm::Beschriftung label, std::string_view text) override;
   std::string caption(fm::Beschriftung label) const override;
   std::vector<bool> checkBoxStates() const override;
+  std::array<bool, 3> zusatzAuswahl() const override;
   std::string editText(int i) const override;
   void setEditText(int i, std::string_view text) override;
   void setEditsRed(bool red) override;
@@ -102,6 +104,10 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QTimer* Uhr;
   fm::ui::Button* Rechenweg;
   fm::ui::Button* Netz;
+  // Below the scroll bars: given tick, caption and edit of α, β and H.
+  fm::ui::CheckBox *CheckBox12, *CheckBox13, *CheckBox14;
+  fm::ui::Label *Neigung1, *Neigung2, *Gesamthoehe;
+  fm::ui::Edit *Edit11, *Edit12, *Edit13;
 
  protected:
   void showEvent(QShowEvent* e) override;

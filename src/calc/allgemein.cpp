@@ -19,14 +19,14 @@ namespace fm {
 
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
 
 bool Enthaelt(const std::array<int, 3>& g, int i) {
   return g[0] == i || g[1] == i || g[2] == i;
 }
 
 // How a quantity scales with the body's size.
-constexpr int kDimension[11] = {0, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2};
+constexpr int kDimension[14] = {0, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2, 0, 0, 1};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -72,6 +72,9 @@ double Wert(const TForm& f, int i, double u, double w, double h) {
     case V: return f.K * h * (u * u + u * w + w * w) / 3;
     case M: return f.K * (u + w) * std::sqrt(d * d + h * h);
     case O: return Wert(f, M, u, w, h) + f.K * (u * u + w * w);
+    case ALPHA: return std::atan2(h, d) * kGrad;
+    case BETA: return std::atan2(h, f.sigma * d) * kGrad;
+    case HG: return d == 0 ? kNaN : h * std::max(u, w) / std::abs(d);
   }
   return kNaN;
 }
@@ -112,6 +115,18 @@ std::array<double, 3> Ableitung(const TForm& f, int i, double u, double w, doubl
       const double e = i == O ? 2 * K : 0;
       return {K * hs + K * (u + w) * d / hs + e * u, K * hs - K * (u + w) * d / hs + e * w,
               K * (u + w) * h / hs};
+    }
+    case ALPHA:
+    case BETA: {
+      const double x = i == BETA ? f.sigma : 1, n = (x * x * d * d + h * h) / kGrad;
+      return {-x * h / n, x * h / n, x * d / n};
+    }
+    case HG: {
+      // h·g / |d| with g the larger inradius; by the larger and the smaller one.
+      const double g = std::max(u, w), k = std::min(u, w), dd = (g - k) * (g - k);
+      const double nachG = -h * k / dd, nachK = h * g / dd;
+      return u >= w ? std::array<double, 3>{nachG, nachK, g / (g - k)}
+                    : std::array<double, 3>{nachK, nachG, g / (g - k)};
     }
   }
   return {kNaN, kNaN, kNaN};
@@ -660,6 +675,273 @@ void BeideKanten(TProblem& p, double u, double w) {
   }
 }
 
+// Every root of given y's equation along a one-parameter family of bodies;
+// with `gespiegelt` each body's mirror image too (no base given).
+template <class B>
+void Suche(TProblem& p, int y, TUnbekannte x, double lo, double hi, B koerper,
+           bool gespiegelt = false) {
+  std::vector<double> nullst;
+  p.Suche(y, x);
+  Nullstellen(
+      [&](double t) {
+        const TRoh r = koerper(t);
+        return std::isfinite(r.u + r.w + r.h) ? p.Rest(y, r.u, r.w, r.h) : kNaN;
+      },
+      lo, hi, nullst, p.unbestimmt);
+  for (double t : nullst) {
+    const TRoh r = koerper(t);
+    p.Kandidat(r.u, r.w, r.h);
+    if (gespiegelt) p.Kandidat(r.w, r.u, r.h);
+  }
+}
+
+// The other given beside `a` (and `b`).
+int Uebrige(const TProblem& p, int a, int b = 0) {
+  for (int i : p.nr)
+    if (i != a && i != b) return i;
+  return 0;
+}
+
+// u − w per unit of h that a given angle fixes: its cotangent, over the
+// circumradii for β. 90° is exactly 0, a prism.
+double LaufJeHoehe(const TProblem& p, int winkel) {
+  const double g = p.Gegeben(winkel);
+  if (g == 90) return 0;
+  const double k = std::cos(g / kGrad) / std::sin(g / kGrad);
+  return winkel == BETA ? k / p.form.sigma : k;
+}
+
+// An angle given: u − w = k·h.
+void MitWinkel(TProblem& p, int winkel, std::optional<double> u, std::optional<double> w) {
+  const TForm& f = p.form;
+  const double K = f.K, s2 = f.sigma * f.sigma;
+  const double k = LaufJeHoehe(p, winkel);
+  int laenge = 0;
+  for (int i : {H, HS, S})
+    if (p.Hat(i)) laenge = i;
+  if (laenge) {
+    // h and u − w at once; the third given places them.
+    const double c = p.Gegeben(laenge);
+    const double h = laenge == H    ? c
+                     : laenge == HS ? c / std::sqrt(k * k + 1)
+                                    : c / std::sqrt(s2 * k * k + 1);
+    const double d = k * h;
+    if (u) return p.Kandidat(*u, *u - d, h);
+    if (w) return p.Kandidat(*w + d, *w, h);
+    const int y = Uebrige(p, winkel, laenge);
+    const double g = p.Gegeben(y), hs = std::sqrt(d * d + h * h);
+    double summe = kNaN;  // u + w
+    switch (y) {
+      case V:
+        if (h == 0) {
+          p.unbestimmt = g == 0;
+          return;
+        }
+        summe = Wurzel0((12 * g / (K * h) - d * d) / 3, 12 * g / (K * h));
+        break;
+      case M:
+        if (hs == 0) {
+          p.unbestimmt = g == 0;
+          return;
+        }
+        summe = g / (K * hs);
+        break;
+      case O: summe = Wurzel0(h * h + 2 * g / K, 2 * g / K) - hs; break;
+      case HG: {
+        if (d == 0 || h == 0) return;
+        const double gross = g * std::abs(d) / h;
+        if (d > 0) return p.Kandidat(gross, gross - d, h);
+        return p.Kandidat(gross + d, gross, h);
+      }
+    }
+    p.Kandidat((summe + d) / 2, (summe - d) / 2, h);
+    return;
+  }
+  if (u && w) {
+    const double d = *u - *w;
+    if (k == 0) {
+      p.unbestimmt = d == 0;
+      return;
+    }
+    return p.Kandidat(*u, *w, d / k);
+  }
+  if (u || w) {
+    // One base b; the other is b − e·h.
+    const bool unten = u.has_value();
+    const double b = unten ? *u : *w, e = unten ? k : -k;
+    auto koerper = [&](double h) {
+      const double andere = b - e * h;
+      return unten ? TRoh{b, andere, h} : TRoh{andere, b, h};
+    };
+    int y = 0;
+    for (int i : {V, O, M, HG})
+      if (p.Hat(i)) y = i;
+    if (y == HG) {
+      // The angle and H fix the larger base; the given one is the smaller.
+      if (e >= 0) return;
+      const double gross = p.Gegeben(HG) * std::abs(k);
+      const TRoh r = koerper((gross - b) / -e);
+      return p.Kandidat(r.u, r.w, r.h);
+    }
+    if (e > 0) p.Kandidat(unten ? b : 0, unten ? 0 : b, b / e);  // the apex, exactly
+    // h is bounded by the apex or by what V, O or M allow.
+    const double c = p.Gegeben(y);
+    double hi = std::numeric_limits<double>::infinity();
+    if (e > 0) hi = b / e;
+    if (b > 0) hi = std::min(hi, y == V ? 3 * c / (K * b * b) : c / (K * b));
+    if (e < 0) hi = std::min(hi, y == V ? std::cbrt(3 * c / (K * e * e)) : std::sqrt(c / (K * -e)));
+    if (!std::isfinite(hi)) return;
+    Suche(p, y, TUnbekannte::Hoehe, 0, hi / kJenseits, koerper);
+    return;
+  }
+  if (p.Hat(HG)) {
+    // The angle and H fix the larger base; h is sought.
+    if (k == 0) return;
+    const double A = p.Gegeben(HG), gross = A * std::abs(k);
+    auto koerper = [&](double h) {
+      const double klein = gross - std::abs(k) * h;
+      return k > 0 ? TRoh{gross, klein, h} : TRoh{klein, gross, h};
+    };
+    const TRoh spitze = koerper(A);
+    p.Kandidat(k > 0 ? gross : 0, k > 0 ? 0 : gross, spitze.h);
+    Suche(p, Uebrige(p, winkel, HG), TUnbekannte::Hoehe, 0, A / kJenseits, koerper);
+    return;
+  }
+  // Two of V, O and M: the angle fixes the shape but for the smaller
+  // inradius per height t; the first given scales it, the second is the
+  // equation.
+  const int skala = Uebrige(p, winkel), y = Uebrige(p, winkel, skala);
+  auto form = [&](double t) { return k >= 0 ? TRoh{t + k, t, 1} : TRoh{t, t - k, 1}; };
+  auto koerper = [&](double phi) {
+    const TRoh r = form(std::tan(phi));
+    const double L =
+        std::pow(p.Gegeben(skala) / Wert(f, skala, r.u, r.w, r.h), 1.0 / kDimension[skala]);
+    return TRoh{L * r.u, L * r.w, L * r.h};
+  };
+  const TRoh spitze = koerper(0);
+  p.Kandidat(spitze.u, spitze.w, spitze.h);
+  Suche(p, y, TUnbekannte::Form, 0, kPi / 2 * (1 - 1e-12), koerper);
+}
+
+// The larger inradius of the body cut at λ·A below an apex at height A, from
+// given y (hs, s, V or M; O for a pyramid, λ = 1).
+double GrossAus(const TProblem& p, int y, double lam, double A) {
+  const double c = p.Gegeben(y), mu = 1 - lam, K = p.form.K;
+  switch (y) {
+    case HS:
+    case S: {
+      const double l2 = c * c / (lam * lam);
+      return Wurzel0(l2 - A * A, l2) / (y == S ? p.form.sigma : 1);
+    }
+    case V: return std::sqrt(3 * c / (K * lam * A * (1 + mu + mu * mu)));
+    case M: {
+      // P²·(P² + A²) = m², its root without cancellation.
+      const double m = c / (K * lam * (1 + mu));
+      return std::sqrt(2 * m * m / (A * A + std::sqrt(A * A * A * A + 4 * m * m)));
+    }
+    case O: return std::sqrt(c * c / (K * (2 * c + K * A * A)));
+  }
+  return kNaN;
+}
+
+// H given without an angle: the body is a pyramid of height A cut at λ·A,
+// its larger inradius P, the smaller P·(1 − λ).
+void MitSpitze(TProblem& p, std::optional<double> u, std::optional<double> w) {
+  const double A = p.Gegeben(HG), K = p.form.K;
+  if (u && w) {
+    const double d = *u - *w;
+    if (d != 0) p.Kandidat(*u, *w, A * std::abs(d) / std::max(*u, *w));
+    return;
+  }
+  if (u || w) {
+    const bool unten = u.has_value();
+    const double b = unten ? *u : *w;
+    auto koerper = [&](double andere, double h) {
+      return unten ? TRoh{b, andere, h} : TRoh{andere, b, h};
+    };
+    int y = 0;
+    for (int i : p.nr)
+      if (i != A1 && i != A2 && i != G1 && i != G2 && i != HG) y = i;
+    if (y == H) {
+      // The given base the larger or the smaller one: both in closed form.
+      const double h = p.Gegeben(H), mu = 1 - h / A;
+      if (b == 0) {
+        p.unbestimmt = h == A;
+        return;
+      }
+      const TRoh a = koerper(b * mu, h), c = koerper(b / mu, h);
+      p.Kandidat(a.u, a.w, a.h);
+      if (mu > 0) p.Kandidat(c.u, c.w, c.h);
+      return;
+    }
+    if (b == 0) {
+      // A pyramid with its apex over the given base.
+      const TRoh r = koerper(GrossAus(p, y, 1, A), A);
+      return p.Kandidat(r.u, r.w, r.h);
+    }
+    // The given base the larger one; its pyramid (λ = 1) in closed form, as
+    // V has a triple root there.
+    const TRoh spitze = koerper(0, A);
+    p.Kandidat(spitze.u, spitze.w, spitze.h);
+    Suche(p, y, TUnbekannte::Anteil, 0, 1 / kJenseits,
+          [&](double lam) { return koerper(b * (1 - lam), lam * A); });
+    Suche(p, y, TUnbekannte::Anteil, 0, 1, [&](double r) { return koerper(b / r, (1 - r) * A); });
+    return;
+  }
+  // No base: each body comes with its mirror image.
+  if (p.Hat(H)) {
+    const double h = p.Gegeben(H), lam = h / A, mu = 1 - lam;
+    if (lam > 1 || h == 0) return;
+    const int y = Uebrige(p, H, HG);
+    if (y == O) {
+      const double hi = std::sqrt(p.Gegeben(O) / (K * (1 + mu * mu)));
+      Suche(
+          p, O, TUnbekannte::Kante, 0, hi / kJenseits,
+          [&](double g) {
+            return TRoh{g, g * mu, h};
+          },
+          true);
+      return;
+    }
+    const double g = GrossAus(p, y, lam, A);
+    p.Kandidat(g, g * mu, h);
+    p.Kandidat(g * mu, g, h);
+    return;
+  }
+  // Two of hs, s, V, O and M: λ sought, the larger base from the first of
+  // hs, s, V and M, the other given is the equation.
+  int y1 = 0;
+  for (int i : {M, V, S, HS})
+    if (p.Hat(i)) y1 = i;
+  const double g = GrossAus(p, y1, 1, A);
+  p.Kandidat(g, 0, A);
+  p.Kandidat(0, g, A);
+  const int y = Uebrige(p, HG, y1);
+  if (y1 == HS || y1 == S) {
+    // By the incline θ of the face (edge): hs = λ·A / sin θ, which keeps
+    // bodies of nearly equal bases, close to λ = hs / A, inside the search.
+    const double c = p.Gegeben(y1), sigma = y1 == S ? p.form.sigma : 1;
+    // λ ≤ 1: θ up to asin(A / hs), a little beyond for the apex.
+    const double hi = std::min(kPi / 2, std::asin(std::min(1.0, A / c)) / kJenseits);
+    Suche(
+        p, y, TUnbekannte::Neigung, 0, hi,
+        [&](double t) {
+          const double lam = c * std::sin(t) / A, gross = A * std::cos(t) / std::sin(t) / sigma;
+          if (lam > 1 / kJenseits) return TRoh{kNaN, kNaN, kNaN};
+          return TRoh{gross, gross * (1 - lam), lam * A};
+        },
+        true);
+    return;
+  }
+  Suche(
+      p, y, TUnbekannte::Anteil, 0, 1 / kJenseits,
+      [&](double lam) {
+        const double g = GrossAus(p, y1, lam, A);
+        return TRoh{g, g * (1 - lam), lam * A};
+      },
+      true);
+}
+
 // A simple reason why the values admit no body, where one exists.
 std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
   auto hat = [&](int i) { return Enthaelt(nr, i); };
@@ -670,6 +952,7 @@ std::string Grund(std::array<int, 3> nr, const TGroessen& w, bool kegel) {
       return name(lang) + " kürzer als " + name(kurz);
   for (int teil : {G1, G2, M})
     if (hat(O) && hat(teil) && w[teil] > w[O]) return name(teil) + " größer als O";
+  if (hat(HG) && hat(H) && w[HG] < w[H]) return "H kürzer als h";
   return "";
 }
 
@@ -681,6 +964,19 @@ TKombinationsart Kombinationsart(std::array<int, 3> g, bool kegel) {
   if (hat(A2) && hat(G2)) return {TKombination::Abhaengig, {A2, G2}};
   if (hat(H) && hat(HS) && hat(S)) return {TKombination::Abhaengig, {H, HS, S}};
   if (kegel && hat(HS) && hat(S)) return {TKombination::Abhaengig, {HS, S}};
+  if (hat(ALPHA) && hat(BETA)) return {TKombination::Abhaengig, {ALPHA, BETA}};
+  const int winkel = hat(ALPHA) ? ALPHA : hat(BETA) ? BETA : 0;
+  if (winkel) {
+    // The angle fixes h, hs and s from any one of them.
+    std::vector<int> laengen;
+    for (int i : {H, HS, S})
+      if (hat(i)) laengen.push_back(i);
+    if (laengen.size() == 2) return {TKombination::Abhaengig, {laengen[0], laengen[1], winkel}};
+    // The angle and H fix the larger base.
+    if (hat(HG))
+      for (int i : {A1, G1, A2, G2})
+        if (hat(i)) return {TKombination::Bedingt, {i, winkel, HG}};
+  }
   return {TKombination::Bestimmt, {}};
 }
 
@@ -695,6 +991,22 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     return l;
   }
   for (int i : gegeben) {
+    if ((i == ALPHA || i == BETA) && !(werte[i] > 0 && werte[i] < 180)) {
+      l.grund = std::string(GroessenName(i, kegel)) + " zwischen 0° und 180°";
+      return l;
+    }
+  }
+  if (art.art == TKombination::Bedingt) {
+    // Dependent where the given base is the larger one: below 90° the lower.
+    const double winkel = werte[art.paar[1]];
+    const bool unten = art.paar[0] == A1 || art.paar[0] == G1;
+    if (winkel != 90 && unten == (winkel < 90)) {
+      l.art = TLoesungsart::Abhaengig;
+      l.paar = art.paar;
+      return l;
+    }
+  }
+  for (int i : gegeben) {
     if (!(werte[i] >= 0) || !std::isfinite(werte[i])) {
       l.grund = std::string(GroessenName(i, kegel)) + " negativ";
       return l;
@@ -703,13 +1015,15 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
   std::sort(gegeben.begin(), gegeben.end());
   // One edge given on the a2 side: solve it as the a1 side, mirror back.
   auto hat = [&](int i) { return Enthaelt(gegeben, i); };
-  const bool spiegeln = (hat(A2) || hat(G2)) && !hat(A1) && !hat(G1);
+  const bool neu = hat(ALPHA) || hat(BETA) || hat(HG);
+  const bool spiegeln = !neu && (hat(A2) || hat(G2)) && !hat(A1) && !hat(G1);
 
   TProblem p{FormVon(ecken), {}, {}, false, {}};
   // Scale so that the largest given is of order one; the ratios stay.
   double L = 0;
   for (int i : gegeben) {
     const double x = werte[i];
+    if (kDimension[i] == 0) continue;
     const double l1 = kDimension[i] == 1 ? x : kDimension[i] == 2 ? std::sqrt(x) : std::cbrt(x);
     L = std::max(L, l1);
   }
@@ -728,7 +1042,11 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     return std::nullopt;
   };
   const auto u = inkreis(A1, G1), w = inkreis(A2, G2);
-  if (u && w)
+  if (hat(ALPHA) || hat(BETA))
+    MitWinkel(p, hat(ALPHA) ? ALPHA : BETA, u, w);
+  else if (hat(HG))
+    MitSpitze(p, u, w);
+  else if (u && w)
     BeideKanten(p, *u, *w);
   else if (u)
     EineKante(p, *u);
@@ -822,8 +1140,7 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
       setze(H, TFormel::Loesung, {}, [&] { return zurueck(r.h, 1); });
     setze(G1, TFormel::Grundflaeche, {k.a1, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a1)); });
     setze(G2, TFormel::Grundflaeche, {k.a2, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a2)); });
-    setze(V, TFormel::Volumen, {k.G1, k.G2, k.h},
-          [&] { return Pruefe(Volumen(k.G1, k.G2, k.h)); });
+    setze(V, TFormel::Volumen, {k.G1, k.G2, k.h}, [&] { return Pruefe(Volumen(k.G1, k.G2, k.h)); });
     setze(HS, TFormel::SeitenhoeheAusHoehe, {k.a1, k.a2, k.h},
           [&] { return Pruefe(SeitenhoeheAusHoehe(k, k.h)); });
     setze(S, TFormel::SeitenkanteAusSeitenhoehe, {k.a1, k.a2, k.hs},
@@ -831,8 +1148,12 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     setze(M, TFormel::Mantel, {k.a1, k.a2, kegel ? k.s : k.hs}, [&] { return Pruefe(Mantel(k)); });
     setze(O, TFormel::Oberflaeche, {k.M, k.G1, k.G2},
           [&] { return Pruefe(Oberflaeche(k.M, k.G1, k.G2)); });
+    // α, β and H as the pass computes them for every solver.
+    k.alpha = Pruefe(Flaechenwinkel(k));
+    k.beta = Pruefe(Kantenwinkel(k));
+    k.Hganz = GanzeHoeheOderKeine(k);
     TGroessen g{};
-    for (int i = 1; i <= 10; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
+    for (int i = 1; i <= kGroessen; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
     l.koerper.push_back(g);
   }
   if (rw) rw->Koerper(0);
@@ -848,7 +1169,7 @@ namespace {
 
 // Givens named bases first, as a school book states them.
 std::string Gegebene(std::array<int, 3> g, bool kegel) {
-  static constexpr int kReihe[] = {A1, A2, G1, G2, H, HS, S, V, O, M};
+  static constexpr int kReihe[] = {A1, A2, G1, G2, H, HS, S, V, O, M, ALPHA, BETA, HG};
   std::vector<std::string> namen;
   for (int i : kReihe)
     if (Enthaelt(g, i)) namen.emplace_back(GroessenName(i, kegel));
@@ -881,17 +1202,23 @@ std::string Statustext(const TLoesung& l, std::array<int, 3> gegeben, bool kegel
 std::vector<std::string> AlleStatustexte() {
   std::vector<std::string> texte;
   for (bool kegel : {false, true}) {
-    for (int a = 1; a <= 10; ++a)
-      for (int b = a + 1; b <= 10; ++b)
-        for (int c = b + 1; c <= 10; ++c) {
+    for (int a = 1; a <= kGroessen; ++a)
+      for (int b = a + 1; b <= kGroessen; ++b)
+        for (int c = b + 1; c <= kGroessen; ++c) {
           const std::array<int, 3> g{a, b, c};
           const TKombinationsart art = Kombinationsart(g, kegel);
           TLoesung l;
-          if (art.art == TKombination::Abhaengig) {
+          if (art.art != TKombination::Bestimmt) {
             l.art = TLoesungsart::Abhaengig;
             l.paar = art.paar;
             texte.push_back(Statustext(l, g, kegel, 0));
-            continue;
+            if (art.art == TKombination::Abhaengig) continue;
+          }
+          for (int i : g) {
+            if (i != ALPHA && i != BETA) continue;
+            l.art = TLoesungsart::KeinKoerper;
+            l.grund = std::string(GroessenName(i, kegel)) + " zwischen 0° und 180°";
+            texte.push_back(Statustext(l, g, kegel, 0));
           }
           l.art = TLoesungsart::Koerper;
           for (int anzahl = 1; anzahl <= 4; ++anzahl)
@@ -918,9 +1245,9 @@ std::vector<std::string> AlleStatustexte() {
   return texte;
 }
 
-void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
+bool AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
   TGroessen werte{};
-  for (int i = 1; i <= 10; ++i) werte[i] = k.Groesse(i);
+  for (int i = 1; i <= kGroessen; ++i) werte[i] = k.Groesse(i);
   TRechenweg* const r = f.rechenweg();
   // Entered first, completed once the reduction is known; the bodies'
   // steps follow it.
@@ -954,9 +1281,9 @@ void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
     if (r) r->Marke(TFormel::KeinKoerper, static_cast<int>(TGrund::Allgemein));
     f.setEditsRed(true);
     k.Berechnet = false;
-    return;
+    return false;
   }
-  if (koerper.empty()) return;
+  if (koerper.empty()) return false;
 
   // Nearest to what the user sees: first the unticked edits the user has
   // changed since the last pass, then all unticked ones.
@@ -983,13 +1310,14 @@ void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben) {
       besterAbstand = a;
     }
   }
-  for (int i = 1; i <= 10; ++i) k.Groesse(i) = koerper[beste][i];
+  for (int i = 1; i <= kGroessen; ++i) k.Groesse(i) = koerper[beste][i];
   // The body shown, and the others that look different.
   if (r) {
     r->Marke(TFormel::Auswahl, 0, nummern[beste], static_cast<double>(nummern.size()));
     for (std::size_t j = 0; j < nummern.size(); ++j)
       if (j != beste) r->Marke(TFormel::Auswahl, 1, nummern[j]);
   }
+  return true;
 }
 
 }  // namespace fm

@@ -17,15 +17,18 @@
 
 namespace fm {
 
-// The ten quantities of one body; index 1 = a1 ... 10 = M, as TKoerper::Groesse.
-using TGroessen = std::array<double, 11>;
+// The thirteen quantities of one body; index 1 = a1 ... 13 = H, as
+// TKoerper::Groesse.
+using TGroessen = std::array<double, 14>;
 
 enum class TKombination {
-  Bestimmt,  // finitely many bodies for generic values
-  Abhaengig  // two (or three) of the givens follow from each other
+  Bestimmt,   // finitely many bodies for generic values
+  Abhaengig,  // two (or three) of the givens follow from each other
+  Bedingt     // an angle, H and one base: dependent where that base is the
+              // larger one (paar: the base, the angle, H)
 };
 
-// Whether three quantities (numbers 1..10) can determine a body; for a
+// Whether three quantities (numbers 1..13) can determine a body; for a
 // dependent combination `paar` names the quantities that hang together.
 struct TKombinationsart {
   TKombination art;
@@ -42,8 +45,10 @@ enum class TLoesungsart {
 
 // What a root search ran over: the edge the givens leave open (its
 // inradius), the incline of the lateral face (hs given) or edge (s given),
-// the squared difference or the sum of the two inradii.
-enum class TUnbekannte { Kante, Neigung, Differenz, Summe };
+// the squared difference or the sum of the two inradii; the height, the
+// share h / H of the whole pyramid's height, or the smaller inradius per
+// height where an angle fixes the rest of the shape.
+enum class TUnbekannte { Kante, Neigung, Differenz, Summe, Hoehe, Anteil, Form };
 
 struct TLoesung {
   TLoesungsart art = TLoesungsart::KeinKoerper;
@@ -79,7 +84,7 @@ std::vector<std::string> AlleStatustexte();
 // Runs the general solver in a pass: finds every body, shows the one
 // nearest to what the edits show, writes the status. No body: the failure
 // display (red edits, Berechnet false). Dependent or not determined: the
-// values stay as read.
-void AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben);
+// values stay as read. True where a body is shown.
+bool AllgemeinerLoeser(TKoerper& k, FormPort& f, std::array<int, 3> gegeben);
 
 }  // namespace fm

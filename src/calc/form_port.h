@@ -4,6 +4,7 @@
 // setting a caption or text to what it already shows does nothing, setting an
 // edit to another text runs that edit's change handler at once.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,14 @@ class FormPort {
   virtual void setCaption(Beschriftung label, std::string_view text) = 0;
   virtual std::string caption(Beschriftung label) const = 0;
 
-  // Checked states of all check boxes of the window, in creation order.
+  // Checked states of the window's first seventeen check boxes, in creation
+  // order: the selection flags follow them.
   virtual std::vector<bool> checkBoxStates() const = 0;
+  // The ticks of α, β and H, kept apart from those seventeen.
+  virtual std::array<bool, 3> zusatzAuswahl() const = 0;
 
-  // Edits 0 (corner count) to 10 (M).
+  // Edits 0 (corner count) to 10 (M), 11 to 13 α, β and H. Red or black
+  // goes for all of them.
   virtual std::string editText(int i) const = 0;
   virtual void setEditText(int i, std::string_view text) = 0;
   virtual void setEditsRed(bool red) = 0;

@@ -34,6 +34,12 @@ struct TKoerper {
 
   double a1 = 0, a2 = 0, h = 0, hs = 0, s = 0, G1 = 0, G2 = 0, V = 0, O = 0, M = 0;
 
+  // Quantities 11 to 13: the inclines of the lateral face and edge to the
+  // base (degrees) and the height of the whole pyramid (NaN where a1 = a2).
+  // Kept apart from Werte and the flags, which the dispatch table walks.
+  double alpha = 0, beta = 0, Hganz = 0;
+  std::array<bool, 3> Zusatzauswahl{};  // ticked: α, β, H
+
   std::int32_t Ecken = 0;
   bool Kegel = false;
 
@@ -57,7 +63,7 @@ struct TKoerper {
   TFarbe FarbeGrau = 0;
   bool BlinkPhase = false;
 
-  // The named quantity of row i (1 = a1 ... 10 = M). Inline: with i known
+  // The named quantity of row i (1 = a1 ... 10 = M, 11 α, 12 β, 13 H). Inline: with i known
   // where a solver uses it, it is the member itself.
   double& Groesse(int i) {
     switch (i) {
@@ -71,6 +77,9 @@ struct TKoerper {
       case 8: return V;
       case 9: return O;
       case 10: return M;
+      case 11: return alpha;
+      case 12: return beta;
+      case 13: return Hganz;
       default: throw std::out_of_range("named quantity index");
     }
   }

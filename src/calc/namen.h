@@ -3,12 +3,15 @@
 
 #include <string_view>
 
+#include "calc/koerper.h"
+
 namespace fm {
 
-// Quantity i (1 = a1 ... 10 = M); in a cone the edges are the radii.
+// Quantity i (1 = a1 ... 10 = M, 11 α, 12 β, 13 H); in a cone the edges
+// are the radii.
 inline std::string_view GroessenName(int i, bool kegel) {
-  static constexpr std::string_view kNamen[] = {"",    "a1",  "a2", "h", "hs", "s",
-                                                "Gr1", "Gr2", "V",  "O", "M"};
+  static constexpr std::string_view kNamen[] = {"",    "a1", "a2", "h", "hs", "s", "Gr1",
+                                                "Gr2", "V",  "O",  "M", "α",  "β", "H"};
   if (kegel && i == 1) return "r1";
   if (kegel && i == 2) return "r2";
   return kNamen[i];
@@ -38,15 +41,29 @@ inline std::string_view GroessenBeschreibung(int i, bool kegel) {
                                               "obere Grundfläche",
                                               "Volumen",
                                               "Oberfläche",
-                                              "Mantel"};
+                                              "Mantel",
+                                              "Neigungswinkel der Seitenfläche",
+                                              "Neigungswinkel der Seitenkante",
+                                              "Höhe der ganzen Pyramide"};
   if (kegel && i == 1) return "unterer Radius";
   if (kegel && i == 2) return "oberer Radius";
+  if (kegel && i == 11) return "Neigungswinkel der Mantellinie";
+  if (kegel && i == 12) return "Neigungswinkel der Mantellinie, wie α";
+  if (kegel && i == 13) return "Höhe des ganzen Kegels";
   return kWas[i];
 }
+
+// The quantities beyond the ten: α, β and H have no selection flag.
+inline constexpr int kGroessen = 13;
 
 // Selection flag of quantity i: a1 is flag 10, M flag 1.
 constexpr int FlagDerGroesse(int i) {
   return 11 - i;
+}
+
+// Whether quantity i (1..13) is ticked as a given.
+inline bool Angekreuzt(const TKoerper& k, int i) {
+  return i <= 10 ? k.Auswahl[FlagDerGroesse(i)] : k.Zusatzauswahl[i - 11];
 }
 
 }  // namespace fm

@@ -7,12 +7,13 @@ namespace fm {
 void TRechenweg::Beginne(const TKoerper& k) {
   Leere();
   begonnen_ = true;
-  werte_ = k.Werte;
+  for (int i = 0; i <= 10; ++i) werte_[i] = k.Werte[i];
+  for (int i = 11; i <= kGroessen; ++i) werte_[i] = k.Groesse(i);
   ecken_ = k.Ecken;
   kegel_ = k.Kegel;
   gegebenAnzahl_ = 0;
-  for (int i = 1; i <= 10; ++i)
-    if (k.Auswahl[FlagDerGroesse(i)]) gegeben_[gegebenAnzahl_++] = i;
+  for (int i = 1; i <= kGroessen; ++i)
+    if (Angekreuzt(k, i)) gegeben_[gegebenAnzahl_++] = i;
 }
 
 }  // namespace fm

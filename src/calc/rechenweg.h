@@ -18,35 +18,40 @@ namespace fm {
 
 enum class TFormel : std::uint8_t {
   // Relations; ein[] holds what they are evaluated on.
-  Grundflaeche,          // G from its edge: {a}
-  KanteAusGrundflaeche,  // edge from its base area: {G}
-  Volumen,               // {G1, G2, h}
-  HoeheAusVolumen,       // {V, G1, G2}
-  SeitenhoeheAusHoehe,   // {a1, a2, h}
-  HoeheAusSeitenhoehe,   // {a1, a2, hs}
+  Grundflaeche,               // G from its edge: {a}
+  KanteAusGrundflaeche,       // edge from its base area: {G}
+  Volumen,                    // {G1, G2, h}
+  HoeheAusVolumen,            // {V, G1, G2}
+  SeitenhoeheAusHoehe,        // {a1, a2, h}
+  HoeheAusSeitenhoehe,        // {a1, a2, hs}
   SeitenkanteAusSeitenhoehe,  // {a1, a2, hs}
   SeitenhoeheAusSeitenkante,  // {a1, a2, s}
-  Mantel,                // {a1, a2, hs} (cone: s)
-  SeitenhoeheAusMantel,  // {M, a1, a2}
-  Oberflaeche,           // {M, G1, G2}
-  MantelAusOberflaeche,  // {O, G1, G2}
-  FehlendeFlaeche,       // the other base area from O, M and one base: {O, M, G}
-  FehlendeGrundflaeche,  // the other base area from one base, h and V: {G, h, V}
-  GroessereKante,        // the other edge from one edge, h and hs: {a, h, hs}
-  Gleich,                // cone: hs and s are one line: {x}
-  OAusGrundflaechen,     // "nicht möglich": the O the area solvers offer: {G1, G2}
+  Mantel,                     // {a1, a2, hs} (cone: s)
+  SeitenhoeheAusMantel,       // {M, a1, a2}
+  Oberflaeche,                // {M, G1, G2}
+  MantelAusOberflaeche,       // {O, G1, G2}
+  FehlendeFlaeche,            // the other base area from O, M and one base: {O, M, G}
+  FehlendeGrundflaeche,       // the other base area from one base, h and V: {G, h, V}
+  GroessereKante,             // the other edge from one edge, h and hs: {a, h, hs}
+  Gleich,                     // cone: hs and s are one line: {x}
+  OAusGrundflaechen,          // "nicht möglich": the O the area solvers offer: {G1, G2}
+  Flaechenwinkel,             // α: {a1, a2, h}
+  Kantenwinkel,               // β: {a1, a2, h}
+  GanzeHoehe,                 // H: {a1, a2, h}
+  Spitzenhoehe,               // the cut-off top's height H − h: {H, h}
+  Spitzenvolumen,             // the cut-off top's volume: {its base area, its height}
   // The general solver.
-  Gleichungen,           // the general solver: groesse the given whose equation was
-                         // searched, ein {searches, TUnbekannte, open edge}, ergebnis
-                         // its TLoesungsart
-  Loesung,               // a1, a2 or h of body `koerper`, found by the search: {}
+  Gleichungen,  // the general solver: groesse the given whose equation was
+                // searched, ein {searches, TUnbekannte, open edge}, ergebnis
+                // its TLoesungsart
+  Loesung,      // a1, a2 or h of body `koerper`, found by the search: {}
   // Markers.
-  Zeile,                 // a row of the dispatch table runs on groesse, ein[0], ein[1]
-  KeinKoerper,           // flagged: the givens admit no body: ein {grund}
-  NichtMoeglich,         // the area solvers' answer
-  Auswahl,               // groesse 0: the general solver shows body ein[0] of ein[1]
-                         // that look different; groesse 1: body ein[0] is another one
-  Hinweis,               // the pass ends without a solver: groesse a THinweis, ein {quantity}
+  Zeile,          // a row of the dispatch table runs on groesse, ein[0], ein[1]
+  KeinKoerper,    // flagged: the givens admit no body: ein {grund}
+  NichtMoeglich,  // the area solvers' answer
+  Auswahl,        // groesse 0: the general solver shows body ein[0] of ein[1]
+                  // that look different; groesse 1: body ein[0] is another one
+  Hinweis,        // the pass ends without a solver: groesse a THinweis, ein {quantity}
 };
 
 enum class THinweis : std::uint8_t {
@@ -57,15 +62,15 @@ enum class THinweis : std::uint8_t {
 
 // Why a solver flagged its givens as no body.
 enum class TGrund : std::uint8_t {
-  MantelNegativ,    // O smaller than G1 + G2: ein {M}
-  VolumenZuKlein,   // V below G·h/3 for the given base G: ein {G, h}
+  MantelNegativ,          // O smaller than G1 + G2: ein {M}
+  VolumenZuKlein,         // V below G·h/3 for the given base G: ein {G, h}
   HoeheUeberSeitenhoehe,  // h > hs: ein {h, hs}
-  Allgemein,        // the general solver found none
+  Allgemein,              // the general solver found none
 };
 
 struct TSchritt {
   TFormel formel;
-  std::int8_t groesse = 0;  // 1 = a1 ... 10 = M, 0 none
+  std::int8_t groesse = 0;  // 1 = a1 ... 13 = H, 0 none
   std::int8_t koerper = 0;  // the general solver's body, from 1; 0 elsewhere
   bool fertig = false;      // false: the relation failed
   double ergebnis = 0;
@@ -116,12 +121,13 @@ class TRechenweg {
   bool Voll() const { return voll_; }
   bool Begonnen() const { return begonnen_; }
   const std::string& Abbruch() const { return abbruch_; }
-  // The values as read when the pass began, the corner count, cone mode and
-  // the given quantities (1..10) in ascending order.
-  const std::array<double, 11>& Werte() const { return werte_; }
+  // The values as read when the pass began (0 the corner count, 1..13 the
+  // quantities), the corner count, cone mode and the given quantities
+  // (1..13) in ascending order.
+  const std::array<double, 14>& Werte() const { return werte_; }
   int Ecken() const { return ecken_; }
   bool Kegel() const { return kegel_; }
-  const std::array<int, 10>& Gegeben() const { return gegeben_; }
+  const std::array<int, 13>& Gegeben() const { return gegeben_; }
   int GegebenAnzahl() const { return gegebenAnzahl_; }
 
  private:
@@ -131,22 +137,21 @@ class TRechenweg {
   bool begonnen_ = false;
   std::int8_t koerper_ = 0;
   std::string abbruch_;
-  std::array<double, 11> werte_{};
+  std::array<double, 14> werte_{};
   int ecken_ = 0;
   bool kegel_ = false;
-  std::array<int, 10> gegeben_{};
+  std::array<int, 13> gegeben_{};
   int gegebenAnzahl_ = 0;
 };
 
 // Recording through r, which may be null, or compiled out: the table
 // solvers are built for both, so that a pass without a recorder runs the
 // bare formulas.
-inline TSchritt* Eintrag(TRechenweg* r, TFormel formel, int groesse, double e0 = 0,
-                         double e1 = 0, double e2 = 0) {
+inline TSchritt* Eintrag(TRechenweg* r, TFormel formel, int groesse, double e0 = 0, double e1 = 0,
+                         double e2 = 0) {
   return r ? r->Schritt(formel, groesse, e0, e1, e2) : nullptr;
 }
-inline std::nullptr_t Eintrag(std::nullptr_t, TFormel, int, double = 0, double = 0,
-                              double = 0) {
+inline std::nullptr_t Eintrag(std::nullptr_t, TFormel, int, double = 0, double = 0, double = 0) {
   return nullptr;
 }
 inline void Fertig(TSchritt* s, double ergebnis) {

@@ -14,7 +14,7 @@ namespace fm {
 
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
 
 // A formula with placeholders: {0} {1} {2} for the numbers a step read,
 // {n} for the corner count.
@@ -103,6 +103,25 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
       return {"{0} + 2 · tan(180°/{n}) · √({2}² − {1}²)", {AndereGrundflaeche(z), H, HS}};
     case TFormel::Gleich: return {"{0}", {z == S ? HS : S}};
     case TFormel::OAusGrundflaechen: return {"2 · ({0} + {1})", {G1, G2}};
+    case TFormel::Flaechenwinkel:
+    case TFormel::Kantenwinkel: {
+      // tan α = h / (ρ1 − ρ2), ρ written out (β: the circumradii R).
+      if (s.ein[0] == s.ein[1]) return {"90°", {}};
+      const bool flaeche = s.formel == TFormel::Flaechenwinkel;
+      std::string lauf = "{0} − {1}";
+      if (!kegel_ && Quadrat())
+        lauf = flaeche ? "({0} − {1}) / 2" : "({0} − {1}) / √2";
+      else if (!kegel_)
+        lauf = flaeche ? "({0} − {1}) / (2 · tan(180°/{n}))" : "({0} − {1}) / (2 · sin(180°/{n}))";
+      // Above 90° where the top is the larger base.
+      const std::string vor = s.ein[1] > s.ein[0] ? "180° + " : "";
+      return {vor + "arctan({2} / (" + lauf + "))", {A1, A2, H}};
+    }
+    case TFormel::GanzeHoehe:
+      if (s.ein[1] > s.ein[0]) return {"{2} · {1} / ({1} − {0})", {A1, A2, H}};
+      return {"{2} · {0} / ({0} − {1})", {A1, A2, H}};
+    case TFormel::Spitzenhoehe: return {"{0} − {1}", {HG, H}};
+    case TFormel::Spitzenvolumen: return {"{0} · ({1} − {2}) / 3", {z, HG, H}};
     default: return {"", {}};
   }
 }
@@ -141,8 +160,7 @@ std::string TSchreiber::Grund(const TSchritt& s) const {
       case TFormel::SeitenhoeheAusSeitenkante:
         return wurzel + "s ist kürzer als (" + Name(A1) + " − " + Name(A2) + ") / 2";
       case TFormel::GroessereKante: return wurzel + "hs ist kürzer als h";
-      case TFormel::KanteAusGrundflaeche:
-        return wurzel + Name(s.groesse + 5) + " ist negativ";
+      case TFormel::KanteAusGrundflaeche: return wurzel + Name(s.groesse + 5) + " ist negativ";
       case TFormel::FehlendeGrundflaeche:
         return wurzel + "V ist zu klein für " + Name(AndereGrundflaeche(s.groesse)) + " und h";
       default: break;
@@ -172,15 +190,24 @@ std::string TSchreiber::Gegebene() const {
 
 void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
   const int z = s.groesse;
-  const std::string kopf = std::to_string(++nummer) + ". " + Name(z) + " (" + Beschreibung(z) + ")";
+  // The cut-off top has no quantity of its own.
+  std::string name = Name(z), was = Beschreibung(z);
+  const std::string spitze = kegel_ ? "des abgeschnittenen Kegels" : "der abgeschnittenen Pyramide";
+  if (s.formel == TFormel::Spitzenhoehe) {
+    name = "h Spitze";
+    was = "Höhe " + spitze;
+  } else if (s.formel == TFormel::Spitzenvolumen) {
+    name = "V Spitze";
+    was = "Volumen " + spitze;
+  }
+  const std::string kopf = std::to_string(++nummer) + ". " + name + " (" + was + ")";
   z_.push_back(kopf);
   if (s.formel == TFormel::Loesung) {
-    if (s.fertig)
-      z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Zahl(s.ergebnis));
+    if (s.fertig) z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Zahl(s.ergebnis));
     return;
   }
   const TVorlage v = Vorlage(s);
-  std::string zeile = "   " + Name(z) + " = " + Einsetzen(v, nullptr);
+  std::string zeile = "   " + name + " = " + Einsetzen(v, nullptr);
   // "s = hs" needs no numbers put in.
   if (v.formel.size() != 3) zeile += " = " + Einsetzen(v, &s);
   if (s.fertig) {
@@ -196,13 +223,15 @@ void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
 void TSchreiber::Hinweis(const TSchritt& s) {
   switch (static_cast<THinweis>(s.groesse)) {
     case THinweis::ZuViele:
-      z_.push_back("Mehr als drei Größen sind angekreuzt: nur drei ankreuzen, die übrigen Haken "
-                   "entfernen.");
+      z_.push_back(
+          "Mehr als drei Größen sind angekreuzt: nur drei ankreuzen, die übrigen Haken "
+          "entfernen.");
       return;
     case THinweis::GehtNicht:
       if (!kegel_ && (r_.Ecken() == 1 || r_.Ecken() == 2))
-        z_.push_back("Eine Grundfläche braucht mindestens 3 Ecken (0 Ecken: Kegel): die Eckenzahl "
-                     "ändern.");
+        z_.push_back(
+            "Eine Grundfläche braucht mindestens 3 Ecken (0 Ecken: Kegel): die Eckenzahl "
+            "ändern.");
       else if (r_.GegebenAnzahl() < 3)
         z_.push_back("Weniger als drei Größen sind angekreuzt: genau drei Größen ankreuzen.");
       else
@@ -228,6 +257,9 @@ const char* Unbekannte(TUnbekannte u, bool mitHs, bool kegel) {
       return mitHs ? "dem Neigungswinkel der Seitenflächen" : "dem Neigungswinkel der Seitenkanten";
     case TUnbekannte::Differenz: return "dem Unterschied der Inkreisradien";
     case TUnbekannte::Summe: return "der Summe der Inkreisradien";
+    case TUnbekannte::Hoehe: return "der Höhe h";
+    case TUnbekannte::Anteil: return "dem Anteil h / H an der Höhe der ganzen Pyramide";
+    case TUnbekannte::Form: return "dem kleineren Inkreisradius je Höhe";
   }
   return "";
 }
@@ -242,8 +274,9 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     return;
   }
   if (art == TLoesungsart::Unbestimmt) {
-    z_.push_back("Zu diesen Werten gibt es unendlich viele Körper (flache oder leere): einen Wert "
-                 "ungleich 0 eingeben oder andere Größen ankreuzen.");
+    z_.push_back(
+        "Zu diesen Werten gibt es unendlich viele Körper (flache oder leere): einen Wert "
+        "ungleich 0 eingeben oder andere Größen ankreuzen.");
     return;
   }
   z_.push_back("Die drei gegebenen Größen sind drei Gleichungen für " + Name(A1) + ", " + Name(A2) +
@@ -260,12 +293,16 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     const int y = gl.groesse;
     TSchritt vorwaerts{};
     vorwaerts.groesse = static_cast<std::int8_t>(y);
+    vorwaerts.ein[0] = 1;  // an angle's formula as for a1 > a2
     switch (y) {
       case H: vorwaerts.formel = TFormel::Gleich; break;
       case HS: vorwaerts.formel = TFormel::SeitenhoeheAusHoehe; break;
       case S: vorwaerts.formel = TFormel::SeitenkanteAusSeitenhoehe; break;
       case V: vorwaerts.formel = TFormel::Volumen; break;
       case O: vorwaerts.formel = TFormel::Oberflaeche; break;
+      case ALPHA: vorwaerts.formel = TFormel::Flaechenwinkel; break;
+      case BETA: vorwaerts.formel = TFormel::Kantenwinkel; break;
+      case HG: vorwaerts.formel = TFormel::GanzeHoehe; break;
       default: vorwaerts.formel = TFormel::Mantel; break;
     }
     std::string gleichung = Name(y);
@@ -274,8 +311,9 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     z_.push_back("Aus den anderen beiden folgt jede Größe aus einer Unbekannten (" + unbekannt +
                  "); es bleibt die Gleichung");
     z_.push_back("   " + gleichung);
-    z_.push_back("Ihre Lösungen: Vorzeichenwechsel auf 97 Stützstellen, jeder eingeschachtelt "
-                 "(TOMS 748), dazu Berührstellen (Brent).");
+    z_.push_back(
+        "Ihre Lösungen: Vorzeichenwechsel auf 97 Stützstellen, jeder eingeschachtelt "
+        "(TOMS 748), dazu Berührstellen (Brent).");
   }
   if (art == TLoesungsart::KeinKoerper) {
     gescheitert_ = true;
@@ -325,9 +363,8 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       case TFormel::Zeile:
         if (zeilen > 1) {
           if (nummer > 0) z_.push_back("");
-          z_.push_back("Rechnung aus " + Name(s.groesse) + ", " +
-                       Name(static_cast<int>(s.ein[0])) + " und " +
-                       Name(static_cast<int>(s.ein[1])) + ":");
+          z_.push_back("Rechnung aus " + Name(s.groesse) + ", " + Name(static_cast<int>(s.ein[0])) +
+                       " und " + Name(static_cast<int>(s.ein[1])) + ":");
         }
         continue;
       case TFormel::KeinKoerper: {
@@ -389,11 +426,11 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   }
   if (r_.Voll()) z_.push_back("(Weitere Schritte sind nicht aufgezeichnet.)");
   z_.push_back("");
-  if (gescheitert_)
-    z_.push_back("Die Werte in den Feldern sind kein Körper.");
+  if (gescheitert_) z_.push_back("Die Werte in den Feldern sind kein Körper.");
   if (nummer > 0)
-    z_.push_back("Angezeigt auf zwei Nachkommastellen gerundet; gerechnet wird mit den "
-                 "ungerundeten Werten.");
+    z_.push_back(
+        "Angezeigt auf zwei Nachkommastellen gerundet; gerechnet wird mit den "
+        "ungerundeten Werten.");
   return z_;
 }
 

@@ -11,6 +11,7 @@
 // when it sees them all can the compiler share the sines and cosines.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "calc/koerper.h"
@@ -124,6 +125,42 @@ inline double Oberflaeche(double M, double G1, double G2) {
 
 inline double MantelAusOberflaeche(double O, double G1, double G2) {
   return O - G1 - G2;
+}
+
+// Circumradius of the base polygon (cone: the radius itself).
+inline double Umkreisradius(const TKoerper& k, double a) {
+  if (k.Kegel) return a;
+  return Teile(a, std::sin(Winkel(detail::Ecken(k)))) / 2;
+}
+
+inline constexpr double kGrad = 180 / kPi;
+
+// The incline of a line that rises h over the run x, in degrees, measured
+// inside the body: above 90° where it leans outwards (top larger than base).
+inline double Neigung(double h, double x) {
+  return Pruefe(std::atan2(h, x) * kGrad);
+}
+
+// α, the lateral face's incline, over the inradii; β, the lateral edge's,
+// over the circumradii. In a cone both are the slant line's.
+inline double Flaechenwinkel(const TKoerper& k) {
+  return Neigung(k.h, detail::InkreisDifferenz(k));
+}
+inline double Kantenwinkel(const TKoerper& k) {
+  return Neigung(k.h, Umkreisradius(k, k.a1) - Umkreisradius(k, k.a2));
+}
+
+// The height of the whole pyramid, the frustum and its cut-off top; equal
+// bases have none (a division by 0).
+inline double GanzeHoehe(const TKoerper& k) {
+  return Teile(k.h * (k.a1 > k.a2 ? k.a1 : k.a2), std::abs(k.a1 - k.a2));
+}
+
+// The same as a value to show: NaN ("–") where there is none, and where
+// nearly equal bases put it beyond a double.
+inline double GanzeHoeheOderKeine(const TKoerper& k) {
+  const double H = k.h * (k.a1 > k.a2 ? k.a1 : k.a2) / std::abs(k.a1 - k.a2);
+  return k.a1 != k.a2 && std::isfinite(H) ? H : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace fm

@@ -19,6 +19,7 @@ void Veraenderung(TKoerper& k, FormPort& f) {
     k.DebugText += k.Auswahl[i] ? '1' : '0';
     if (i >= 1 && i <= 10 && k.Auswahl[i]) ++k.AuswahlAnzahl;
   }
+  for (bool b : k.Zusatzauswahl) k.AuswahlAnzahl += b;
   f.setCaption(Beschriftung::debug, k.DebugText);
   k.Kegel = false;
   f.setCaption(Beschriftung::Gs1, "a&1");
@@ -33,6 +34,7 @@ void Wahl(TKoerper& k, FormPort& f) {
     const int index = std::max(0, 16 - static_cast<int>(n));
     if (boxes[n]) k.Auswahl[index] = true;
   }
+  k.Zusatzauswahl = f.zusatzAuswahl();
 }
 
 }  // namespace fm

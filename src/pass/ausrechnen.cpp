@@ -1,11 +1,13 @@
 #include "pass/ausrechnen.h"
 
+#include <cmath>
 #include <string>
 
 #include "calc/allgemein.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
 #include "calc/rechenweg.h"
+#include "calc/relationen.h"
 #include "calc/wertformat.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
@@ -22,6 +24,31 @@ void VOM(TKoerper& k, FormPort& f) {
   } else
     AllgemeinerLoeser(k, f, {8, 9, 10});
 }
+
+// α, β and H of the body shown, whichever solver found it; a given one
+// stays as given. Equal bases have no whole pyramid: H is NaN, shown "–".
+// Recorded with the cut-off top, where the frustum has one.
+void Zusatzgroessen(TKoerper& k, TRechenweg* r, const std::array<bool, 3>& gegeben) {
+  const std::array<double, 3> ein = {k.a1, k.a2, k.h};
+  if (!gegeben[0])
+    k.alpha = Schritt(r, TFormel::Flaechenwinkel, 11, ein, [&] { return Flaechenwinkel(k); });
+  if (!gegeben[1])
+    k.beta = Schritt(r, TFormel::Kantenwinkel, 12, ein, [&] { return Kantenwinkel(k); });
+  if (!gegeben[2]) {
+    k.Hganz = GanzeHoeheOderKeine(k);
+    if (!std::isnan(k.Hganz))
+      k.Hganz = Schritt(r, TFormel::GanzeHoehe, 13, ein, [&] { return GanzeHoehe(k); });
+  }
+  if (r && std::isfinite(k.Hganz) && k.a1 > 0 && k.a2 > 0) {
+    const double hoehe =
+        Schritt(r, TFormel::Spitzenhoehe, 0, {k.Hganz, k.h, 0}, [&] { return k.Hganz - k.h; });
+    // Its base is the frustum's smaller one.
+    const int g = k.a2 < k.a1 ? 7 : 6;
+    const double G = k.Groesse(g);
+    Schritt(r, TFormel::Spitzenvolumen, g, {G, k.Hganz, k.h}, [&] { return G * hoehe / 3; });
+  }
+}
+
 bool Passt(const TKoerper& k, const TVerteilung& zeile) {
   return k.Auswahl[zeile.Flags[0]] && k.Auswahl[zeile.Flags[1]] && k.Auswahl[zeile.Flags[2]];
 }
@@ -30,8 +57,10 @@ bool Passt(const TKoerper& k, const TVerteilung& zeile) {
 // would make of it: the failure display without writing anything back, so
 // the typed texts stay. -0 is zero.
 bool NegativeGegebene(TKoerper& k, FormPort& f) {
-  for (int i = 1; i <= 10; ++i) {
-    if (k.Auswahl[FlagDerGroesse(i)] && k.Groesse(i) < 0) {
+  for (int i = 1; i <= kGroessen; ++i) {
+    // An angle has its own range, which the general solver names.
+    if (i == 11 || i == 12) continue;
+    if (Angekreuzt(k, i) && k.Groesse(i) < 0) {
       if (TRechenweg* r = f.rechenweg()) r->Marke(TFormel::Hinweis, int(THinweis::Negativ), i);
       f.setCaption(Beschriftung::Feld,
                    std::string(GroessenName(i, k.Kegel)) + " negativ: kein Körper");
@@ -80,6 +109,8 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   }
 
   bool behandelt = false;
+  bool koerper = false;  // a solver computed a body
+  std::array<bool, 3> zusatzGegeben{};
   if (k.Ecken != 1) {
     bool zeileGefunden = false;
     for (const TVerteilung& zeile : Verteilungstabelle) zeileGefunden |= Passt(k, zeile);
@@ -87,8 +118,8 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
     // polygons of three corners or more and the cone.
     std::array<int, 3> gegeben{};
     int anzahl = 0;
-    for (int i = 1; i <= 10; ++i)
-      if (k.Auswahl[FlagDerGroesse(i)] && anzahl++ < 3) gegeben[anzahl - 1] = i;
+    for (int i = 1; i <= kGroessen; ++i)
+      if (Angekreuzt(k, i) && anzahl++ < 3) gegeben[anzahl - 1] = i;
     const bool allgemein = !zeileGefunden && anzahl == 3 && (k.Ecken == 0 || k.Ecken >= 3);
     if ((zeileGefunden || allgemein) && NegativeGegebene(k, f)) return;
     for (const TVerteilung& zeile : Verteilungstabelle) {
@@ -98,11 +129,13 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
                    FlagDerGroesse(zeile.Flags[2]));
         zeile.Aktion(k, f);
         behandelt = true;
+        koerper = true;
       }
     }
     if (allgemein) {
-      AllgemeinerLoeser(k, f, gegeben);
+      koerper = AllgemeinerLoeser(k, f, gegeben);
       behandelt = true;
+      for (int i = 11; i <= kGroessen; ++i) zusatzGegeben[i - 11] = Angekreuzt(k, i);
     }
   }
   if (!behandelt) {
@@ -110,6 +143,10 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
     f.setCaption(Beschriftung::Feld, "geht (noch) nicht");
   }
 
+  // α, β and H before anything is written back: a failure there ends the
+  // pass with the edits as they were, as a solver's does.
+  const bool mitZusatz = koerper && k.Berechnet;
+  if (mitZusatz) Zusatzgroessen(k, r, zusatzGegeben);
   for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
   const char sep = f.decimalSeparator();
   for (int i = 1; i <= 10; ++i) {
@@ -117,6 +154,12 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
     k.Ergebnistexte[i] = k.Werttexte[i].substr(0, 20);
     // May run the edit's change handler, which evaluates the selection again.
     f.setEditText(i, k.Ergebnistexte[i]);
+  }
+  if (mitZusatz) {
+    for (int i = 11; i <= kGroessen; ++i) {
+      const double w = k.Groesse(i);
+      f.setEditText(i, std::isnan(w) ? "–" : Wertformat(w, sep));
+    }
   }
   k.Werttexte[0] = Eckenformat(k.Werte[0]);
   k.Ergebnistexte[0] = k.Werttexte[0].substr(0, 20);

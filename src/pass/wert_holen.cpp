@@ -1,5 +1,6 @@
 #include "pass/wert_holen.h"
 
+#include "calc/namen.h"
 #include "calc/rechenweg.h"
 #include "input/umwandlung.h"
 #include "input/wahl.h"
@@ -19,6 +20,9 @@ void Wert_holen(TKoerper& k, FormPort& f) {
     k.Werte[i] = w;
     k.Groesse(i) = w;
   }
+  // α, β and H only where ticked: they show "–" where there is no value.
+  for (int i = 11; i <= kGroessen; ++i)
+    if (Angekreuzt(k, i)) k.Groesse(i) = TextZuZahl(f.editText(i), sep);
   Ausrechnen(k, f);
 }
 

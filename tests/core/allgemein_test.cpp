@@ -9,25 +9,41 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
 
+#include "calc/namen.h"
 #include "core/loeser_hilfen.h"
+#include "pass/ausrechnen.h"
 
 namespace fm::test {
 namespace {
 
 using Kombination = std::array<int, 3>;
 
+// Determined combinations of the thirteen (docs/kombinationen.md).
+constexpr int kBestimmtPyramide = 238, kBestimmtKegel = 230;
+
 std::vector<Kombination> AlleKombinationen() {
   std::vector<Kombination> k;
-  for (int a = 1; a <= 10; ++a)
-    for (int b = a + 1; b <= 10; ++b)
-      for (int c = b + 1; c <= 10; ++c) k.push_back({a, b, c});
+  for (int a = 1; a <= kGroessen; ++a)
+    for (int b = a + 1; b <= kGroessen; ++b)
+      for (int c = b + 1; c <= kGroessen; ++c) k.push_back({a, b, c});
   return k;
+}
+
+bool Hat(const Kombination& k, int i) {
+  return k[0] == i || k[1] == i || k[2] == i;
+}
+
+// How quantity i scales with the body: the angles not at all.
+int Dimension(int i) {
+  constexpr int kDim[14] = {0, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2, 0, 0, 1};
+  return kDim[i];
 }
 
 std::string Name(const Kombination& k) {
@@ -47,7 +63,13 @@ std::array<L, 3> Drei(int n, const Kombination& k, L a1, L a2, L h) {
   const L s = n == 0 ? hs : std::hypot((a1 - a2) / (2 * std::sin(pi / n)), h);
   const L M = n == 0 ? pi * (a1 + a2) * s : n * (a1 + a2) * hs / 2;
   const L V = h * (G1 + G2 + std::sqrt(G1 * G2)) / 3;
-  const L alle[11] = {0, a1, a2, h, hs, s, G1, G2, V, M + G1 + G2, M};
+  // The angles over the inradii and circumradii, H over the edges.
+  const L rho = n == 0 ? 1 : cot / 2, R = n == 0 ? 1 : 1 / (2 * std::sin(pi / n));
+  const L grad = 180 / pi;
+  const L alpha = std::atan2(h, (a1 - a2) * rho) * grad;
+  const L beta = std::atan2(h, (a1 - a2) * R) * grad;
+  const L H = h * std::max(a1, a2) / std::abs(a1 - a2);
+  const L alle[14] = {0, a1, a2, h, hs, s, G1, G2, V, M + G1 + G2, M, alpha, beta, H};
   return {alle[k[0]], alle[k[1]], alle[k[2]]};
 }
 
@@ -72,30 +94,110 @@ L RelativeDeterminante(int n, const Kombination& k, L a1, L a2, L h) {
 }
 
 // The table of combinations, proved by the rank of the quantities with
-// respect to a1, a2 and h at sample bodies.
+// respect to a1, a2 and h at sample bodies (the lower base the larger one
+// and the upper).
 TEST(Kombinationen, DeterminedExactlyWhereTheQuantitiesHaveFullRank) {
   const L koerper[][3] = {{8, 3, 4}, {2.5L, 7, 0.9L}, {1, 0.2L, 13}};
   for (int n : {0, 3, 4, 6, 100}) {
-    int bestimmt = 0;
+    int bestimmt = 0, bedingt = 0, bestimmtAusZehn = 0;
     for (const Kombination& k : AlleKombinationen()) {
       SCOPED_TRACE(Name(k) + " n=" + std::to_string(n));
       const TKombinationsart art = Kombinationsart(k, n == 0);
-      L kleinste = 1e30L, groesste = 0;
       for (const auto& b : koerper) {
         const L d = std::abs(RelativeDeterminante(n, k, b[0], b[1], b[2]));
-        kleinste = std::min(kleinste, d);
-        groesste = std::max(groesste, d);
+        // Bedingt: dependent where the given base is the larger one.
+        const bool unten =
+            art.art == TKombination::Bedingt && (art.paar[0] == 1 || art.paar[0] == 6);
+        const bool abhaengig = art.art == TKombination::Abhaengig ||
+                               (art.art == TKombination::Bedingt && unten == (b[0] > b[1]));
+        if (abhaengig)
+          EXPECT_LT(d, 1e-11L) << static_cast<double>(b[0]) << " " << static_cast<double>(b[1]);
+        else
+          EXPECT_GT(d, 1e-8L) << static_cast<double>(b[0]) << " " << static_cast<double>(b[1]);
       }
-      if (art.art == TKombination::Bestimmt) {
-        ++bestimmt;
-        EXPECT_GT(kleinste, 1e-8L);
-      } else {
-        EXPECT_LT(groesste, 1e-11L);
+      if (art.art != TKombination::Bestimmt) {
         EXPECT_GE(art.paar.size(), 2u);
       }
+      if (art.art == TKombination::Bedingt) {
+        EXPECT_EQ(art.paar.size(), 3u);
+      }
+      bestimmt += art.art == TKombination::Bestimmt;
+      bedingt += art.art == TKombination::Bedingt;
+      bestimmtAusZehn += art.art == TKombination::Bestimmt && k[2] <= 10;
     }
-    EXPECT_EQ(bestimmt, n == 0 ? 96 : 103);
+    // The ten alone as before; the table in docs/kombinationen.md.
+    EXPECT_EQ(bestimmtAusZehn, n == 0 ? 96 : 103);
+    EXPECT_EQ(bestimmt, n == 0 ? kBestimmtKegel : kBestimmtPyramide);
+    EXPECT_EQ(bedingt, 8);
   }
+}
+
+// One column of the table: what the combination is for n >= 3 or the cone.
+std::string Spalte(const Kombination& k, bool kegel) {
+  const TKombinationsart art = Kombinationsart(k, kegel);
+  if (art.art == TKombination::Bestimmt) return "determined";
+  std::string paar;
+  for (int i : art.paar) paar += (paar.empty() ? "" : ", ") + std::string(GroessenName(i, kegel));
+  if (art.art == TKombination::Abhaengig) return "dependent: " + paar;
+  const bool unten = art.paar[0] == 1 || art.paar[0] == 6;
+  const std::string winkel(GroessenName(art.paar[1], kegel));
+  return std::string("dependent where ") + (unten ? "a1 > a2 (" : "a1 < a2 (") + winkel +
+         (unten ? " < 90°)" : " > 90°)") + ": " + paar + "; else determined";
+}
+
+std::string Tabelle() {
+  std::ostringstream t;
+  int bestimmt[2] = {0, 0}, nummer = 0;
+  std::ostringstream zeilen;
+  for (const Kombination& k : AlleKombinationen()) {
+    std::string geloest = "general solver";
+    for (std::size_t z = 0; z < Verteilungstabelle.size(); ++z) {
+      const auto& f = Verteilungstabelle[z].Flags;
+      std::array<int, 3> g = {FlagDerGroesse(f[0]), FlagDerGroesse(f[1]), FlagDerGroesse(f[2])};
+      std::sort(g.begin(), g.end());
+      if (g == k)
+        geloest = std::string(Verteilungstabelle[z].Name) == "VOM"
+                      ? "table row " + std::to_string(z + 1) + " → general solver"
+                      : "table row";
+    }
+    std::string namen;
+    for (int i : k) namen += (namen.empty() ? "" : ", ") + std::string(GroessenName(i, false));
+    for (bool kegel : {false, true})
+      bestimmt[kegel] += Kombinationsart(k, kegel).art == TKombination::Bestimmt;
+    zeilen << "| " << ++nummer << " | " << namen << " | " << Spalte(k, false) << " | "
+           << Spalte(k, true) << " | " << geloest << " |\n";
+  }
+  t << "# Which three givens determine a body\n\n"
+    << "Every choice of three of the thirteen quantities (the ten, the inclines α of the lateral\n"
+    << "face and β of the lateral edge, and the height H of the whole pyramid), for a regular "
+       "n-gon\n"
+    << "frustum (n ≥ 3) and for the cone frustum (n = 0). \"determined\" means finitely many "
+       "bodies\n"
+    << "for generic values (the general solver finds all of them); \"dependent\" names the\n"
+    << "quantities that follow from each other, so the three cannot fix a body. An angle and H "
+       "fix\n"
+    << "the larger base: with a given base they are dependent where that base is the larger one.\n"
+    << "`tests/core/allgemein_test.cpp` proves the columns numerically: the Jacobian of the three\n"
+    << "quantities with respect to a1, a2 and h has full rank at sample bodies exactly for the\n"
+    << "determined ones. The code's answer is `fm::Kombinationsart`; this file is written by that\n"
+    << "test (`FUNDAMIRA_FIXTURE_SCHREIBEN=1 ./build/allgemein_test`).\n\n"
+    << bestimmt[0] << " of " << nummer << " are determined for n ≥ 3, " << bestimmt[1]
+    << " for the cone, and 8 more\n"
+    << "where the given base is the smaller one. The 14 rows of the dispatch table keep their own\n"
+    << "solvers; V, O, M (row 11) and every other determined combination go to the general "
+       "solver.\n\n"
+    << "| # | givens | n >= 3 | cone (n = 0) | solved by |\n|---|---|---|---|---|\n"
+    << zeilen.str();
+  return t.str();
+}
+
+TEST(Kombinationen, TheDocsShowTheSolversTable) {
+  const std::string pfad = std::string(FUNDAMIRA_DOCS) + "/kombinationen.md";
+  if (std::getenv("FUNDAMIRA_FIXTURE_SCHREIBEN")) std::ofstream(pfad) << Tabelle();
+  std::ifstream datei(pfad);
+  std::stringstream inhalt;
+  inhalt << datei.rdbuf();
+  EXPECT_EQ(inhalt.str(), Tabelle());
 }
 
 struct Koerper {
@@ -154,7 +256,7 @@ std::vector<std::array<L, 3>> NewtonWurzeln(int n, const Kombination& k,
     const auto q = Drei(n, k, x[0], x[1], x[2]);
     std::array<L, 3> r;
     for (int i = 0; i < 3; ++i) {
-      const int dim = k[i] <= 5 ? 1 : k[i] == 8 ? 3 : 2;
+      const int dim = Dimension(k[i]);
       // An area of 0 by the edge it implies: its square root is linear there.
       r[i] = ziel[i] != 0 ? (q[i] - ziel[i]) / ziel[i]
              : dim == 2   ? std::sqrt(std::abs(q[i])) / groesse
@@ -206,7 +308,10 @@ std::vector<std::array<L, 3>> NewtonWurzeln(int n, const Kombination& k,
       if (!weiter) break;  // stuck in a local minimum of the residual
     }
     const auto r = rest(x);
-    if (std::max({std::abs(r[0]), std::abs(r[1]), std::abs(r[2])}) < 1e-13L) wurzeln.push_back(x);
+    // Not where a quantity has no value (H of equal bases).
+    if (std::isfinite(r[0] + r[1] + r[2]) &&
+        std::max({std::abs(r[0]), std::abs(r[1]), std::abs(r[2])}) < 1e-13L)
+      wurzeln.push_back(x);
   }
   return wurzeln;
 }
@@ -226,7 +331,7 @@ double Kondition(int n, const Kombination& k, const Koerper& b) {
     const auto qp = Drei(n, k, plus[0], plus[1], plus[2]);
     const auto qm = Drei(n, k, minus[0], minus[1], minus[2]);
     for (int r = 0; r < 3; ++r) {
-      const int dim = k[r] <= 5 ? 1 : k[r] == 8 ? 3 : 2;
+      const int dim = Dimension(k[r]);
       const L bezug = q[r] != 0 ? std::abs(q[r]) : std::pow(groesse, dim);
       j[r][c] = (qp[r] - qm[r]) / (2 * schritt) * groesse / bezug;
     }
@@ -247,13 +352,31 @@ double Kondition(int n, const Kombination& k, const Koerper& b) {
   return static_cast<double>(norm / std::abs(det));
 }
 
+// Whether the givens k fix body b: not where b has no whole pyramid but H
+// is given, nor where an angle and H go with the larger base, nor a prism
+// from an angle and both bases, nor a pyramid from H, h and its apex.
+bool Bestimmt(const TKombinationsart& art, const Kombination& k, const Koerper& b) {
+  if (Hat(k, 13) && b.a1 == b.a2) return false;
+  if (art.art == TKombination::Bedingt && (art.paar[0] == 1 || art.paar[0] == 6) == (b.a1 > b.a2))
+    return false;
+  const bool unten = Hat(k, 1) || Hat(k, 6), oben = Hat(k, 2) || Hat(k, 7);
+  if ((Hat(k, 11) || Hat(k, 12)) && b.a1 == b.a2 && unten && oben) return false;
+  return !(Hat(k, 13) && Hat(k, 3) && oben && b.a2 == 0);
+}
+
 // Where the generating body is a double root of the givens (a pyramid's apex
 // with V and O or M, or V, O and M), double precision finds it only to
 // about the square root of the rounding.
 bool Doppelwurzel(const Koerper& b, const Kombination& k) {
   auto hat = [&](int i) { return k[0] == i || k[1] == i || k[2] == i; };
   const int laengen = hat(3) + hat(4) + hat(5);
-  return (b.a2 == 0 || b.a1 == 0) && hat(8) && (hat(9) || hat(10)) && laengen == 0;
+  const bool pyramide = b.a2 == 0 || b.a1 == 0;
+  // V along the bodies of one base and an angle or H: a triple root at the
+  // apex, found to the cube root of the rounding by an outside search.
+  const bool kante = hat(1) || hat(2) || hat(6) || hat(7);
+  const bool winkel = hat(11) || hat(12);
+  if (pyramide && hat(8) && ((kante && (winkel || hat(13))) || (winkel && hat(13)))) return true;
+  return pyramide && hat(8) && (hat(9) || hat(10)) && laengen == 0;
 }
 
 TEST(AllgemeinerLoeser, FindsEveryGeneratedBodyAndNothingElse) {
@@ -276,9 +399,11 @@ TEST(AllgemeinerLoeser, FindsEveryGeneratedBodyAndNothingElse) {
                     : 8,
                 zufall);
     for (const Kombination& k : AlleKombinationen()) {
-      if (Kombinationsart(k, n == 0).art != TKombination::Bestimmt) continue;
+      const TKombinationsart art = Kombinationsart(k, n == 0);
+      if (art.art == TKombination::Abhaengig) continue;
       for (const Koerper& b : koerper) {
         SCOPED_TRACE(Name(k) + " " + Beschreibung(b));
+        if (!Bestimmt(art, k, b)) continue;
         const Groessen soll = Referenzkoerper(n, b.a1, b.a2, b.h);
         TGroessen werte;
         werte.fill(std::numeric_limits<double>::quiet_NaN());
@@ -339,8 +464,11 @@ TEST(AllgemeinerLoeser, FindsEveryGeneratedBodyAndNothingElse) {
               d = std::min(
                   d, static_cast<double>(std::max(
                          {std::abs(g[1] - w[0]), std::abs(g[2] - w[1]), std::abs(g[3] - w[2])})));
-            EXPECT_LE(d,
-                      std::max(1e-6, std::min(1e-4, 64 * Kondition(n, k, b) * 2.2e-16)) * groesse)
+            const double toleranz =
+                Doppelwurzel(b, k)
+                    ? 1e-4
+                    : std::max(1e-6, std::min(1e-4, 64 * Kondition(n, k, b) * 2.2e-16));
+            EXPECT_LE(d, toleranz * groesse)
                 << "missed " << static_cast<double>(w[0]) << " " << static_cast<double>(w[1]) << " "
                 << static_cast<double>(w[2]);
           }

@@ -26,10 +26,11 @@ class FakeForm : public FormPort {
     return it == captions.end() ? std::string() : it->second;
   }
   std::vector<bool> checkBoxStates() const override { return boxes; }
-  std::string editText(int i) const override { return edits.at(i); }
+  std::array<bool, 3> zusatzAuswahl() const override { return zusatz; }
+  std::string editText(int i) const override { return Edit(i); }
   void setEditText(int i, std::string_view text) override {
-    if (edits.at(i) == text) return;
-    edits.at(i) = std::string(text);
+    if (Edit(i) == text) return;
+    Edit(i) = std::string(text);
     ++editChanges;
     if (onEditChanged) onEditChanged(i);
   }
@@ -45,8 +46,12 @@ class FakeForm : public FormPort {
 
   std::map<Beschriftung, std::string> captions;
   std::vector<std::string> statusHistory;
-  std::vector<bool> boxes;  // creation order: a2check, a1check, hcheck, ...
+  std::vector<bool> boxes;       // creation order: a2check, a1check, hcheck, ...
+  std::array<bool, 3> zusatz{};  // α, β, H ticked
   std::array<std::string, 11> edits{};
+  std::array<std::string, 3> zusatzEdits{};  // α, β, H
+  std::string& Edit(int i) { return i <= 10 ? edits.at(i) : zusatzEdits.at(i - 11); }
+  const std::string& Edit(int i) const { return const_cast<FakeForm*>(this)->Edit(i); }
   std::function<void(int)> onEditChanged;
   bool red = false;
   bool drawingVisible = true;

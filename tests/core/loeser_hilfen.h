@@ -30,22 +30,23 @@ namespace fm::test {
 
 using Loeser = void (*)(TKoerper&, FormPort&);
 
-// Some or all of the ten quantities, in the order of TKoerper.
+// Some or all of the thirteen quantities, in the order of TKoerper.
 struct Groessen {
-  std::optional<double> a1{}, a2{}, h{}, hs{}, s{}, G1{}, G2{}, V{}, O{}, M{};
+  std::optional<double> a1{}, a2{}, h{}, hs{}, s{}, G1{}, G2{}, V{}, O{}, M{}, alpha{}, beta{}, H{};
 
-  // 1 = a1 ... 10 = M, as TKoerper::Groesse.
+  // 1 = a1 ... 13 = H, as TKoerper::Groesse.
   std::optional<double>& operator[](int i) {
-    static constexpr std::array<std::optional<double> Groessen::*, 11> kFeld = {
-        nullptr,       &Groessen::a1, &Groessen::a2, &Groessen::h, &Groessen::hs, &Groessen::s,
-        &Groessen::G1, &Groessen::G2, &Groessen::V,  &Groessen::O, &Groessen::M};
+    static constexpr std::array<std::optional<double> Groessen::*, 14> kFeld = {
+        nullptr,      &Groessen::a1,    &Groessen::a2,   &Groessen::h, &Groessen::hs,
+        &Groessen::s, &Groessen::G1,    &Groessen::G2,   &Groessen::V, &Groessen::O,
+        &Groessen::M, &Groessen::alpha, &Groessen::beta, &Groessen::H};
     return this->*kFeld.at(i);
   }
   const std::optional<double>& operator[](int i) const { return (*const_cast<Groessen*>(this))[i]; }
 };
 
-inline const std::array<const char*, 11> kName = {"",   "a1", "a2", "h", "hs", "s",
-                                                  "G1", "G2", "V",  "O", "M"};
+inline const std::array<const char*, 14> kName = {"",   "a1", "a2", "h", "hs", "s", "G1",
+                                                  "G2", "V",  "O",  "M", "α",  "β", "H"};
 
 struct LoeserMitGegebenen {
   const char* name;
@@ -79,31 +80,38 @@ inline const LoeserMitGegebenen& LoeserNamens(std::string_view name) {
   throw std::invalid_argument(std::string(name));
 }
 
-// All ten quantities of the body with n corners (0: cone), edges (radii) a1,
-// a2 and height h, in long double and through other relations than the
-// solvers use: tan instead of cos / sin, and the lateral edge from the
-// circumradii instead of from the slant height.
+// All thirteen quantities of the body with n corners (0: cone), edges
+// (radii) a1, a2 and height h, in long double and through other relations
+// than the solvers use: tan instead of cos / sin, and the lateral edge from
+// the circumradii instead of from the slant height. H is NaN for a1 = a2.
 inline Groessen Referenzkoerper(int n, long double a1, long double a2, long double h) {
   using L = long double;
   const L pi = std::numbers::pi_v<L>;
-  L G1, G2, hs, s, M;
+  L G1, G2, hs, s, M, inkreis = 1, umkreis = 1;
   if (n == 0) {
     G1 = pi * a1 * a1;
     G2 = pi * a2 * a2;
     hs = s = std::hypot(a1 - a2, h);
     M = pi * (a1 + a2) * s;
   } else {
+    inkreis = 1 / (2 * std::tan(pi / n));
+    umkreis = 1 / (2 * std::sin(pi / n));
     const L cot = 1 / std::tan(pi / n);
     G1 = n * a1 * a1 * cot / 4;
     G2 = n * a2 * a2 * cot / 4;
     hs = std::hypot((a1 - a2) * cot / 2, h);
-    const L umkreis = 1 / (2 * std::sin(pi / n));
     s = std::hypot((a1 - a2) * umkreis, h);
     M = n * (a1 + a2) * hs / 2;
   }
   const L V = h * (G1 + G2 + std::sqrt(G1 * G2)) / 3;
+  const L grad = 180 / pi;
+  const L alpha = std::atan2(h, (a1 - a2) * inkreis) * grad;
+  const L beta = std::atan2(h, (a1 - a2) * umkreis) * grad;
+  const L H =
+      a1 == a2 ? std::numeric_limits<L>::quiet_NaN() : h * std::max(a1, a2) / std::abs(a1 - a2);
   auto d = [](L x) { return static_cast<double>(x); };
-  return {d(a1), d(a2), d(h), d(hs), d(s), d(G1), d(G2), d(V), d(M + G1 + G2), d(M)};
+  return {d(a1), d(a2),          d(h), d(hs),    d(s),    d(G1), d(G2),
+          d(V),  d(M + G1 + G2), d(M), d(alpha), d(beta), d(H)};
 }
 
 inline bool Gleich(double a, double b) {

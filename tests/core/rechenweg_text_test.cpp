@@ -18,7 +18,7 @@
 namespace fm::test {
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
 
 // One step as the text shows it: "3. hs (Seitenhöhe)" and its formula line.
 struct Schritt {
@@ -59,7 +59,7 @@ TGroessen Stumpf(int n) {
   Wahl(w.k, w.f);
   Ausrechnen(w.k, w.f);
   TGroessen g{};
-  for (int i = 1; i <= 10; ++i) g[i] = w.k.Groesse(i);
+  for (int i = 1; i <= kGroessen; ++i) g[i] = w.k.Groesse(i);
   return g;
 }
 
@@ -67,7 +67,15 @@ void Rechne(Fenster& w, int n, const TGroessen& g, std::array<int, 3> gegeben) {
   w.k.Werte[0] = n;
   for (int i = 1; i <= 10; ++i) w.k.Werte[i] = g[i];
   w.f.boxes.assign(17, false);
-  for (int i : gegeben) w.f.boxes[16 - FlagDerGroesse(i)] = true;
+  w.f.zusatz = {};
+  for (int i : gegeben) {
+    if (i > 10) {
+      w.f.zusatz[i - 11] = true;
+      w.k.Groesse(i) = g[i];
+    } else {
+      w.f.boxes[16 - FlagDerGroesse(i)] = true;
+    }
+  }
   w.f.setEditText(0, std::to_string(n));
   Wahl(w.k, w.f);
   Ausrechnen(w.k, w.f);
@@ -76,17 +84,16 @@ void Rechne(Fenster& w, int n, const TGroessen& g, std::array<int, 3> gegeben) {
 // Every quantity the givens leave open appears as a step whose result is
 // what its edit shows (the last step of a quantity counts); every step has
 // its formula and the numbers put in.
-void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s,
-                           std::array<int, 3> gegeben) {
+void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s, std::array<int, 3> gegeben) {
   const bool kegel = w.k.Kegel;
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kGroessen; ++i) {
     if (i == gegeben[0] || i == gegeben[1] || i == gegeben[2]) continue;
     const std::string name(GroessenName(i, kegel));
     const Schritt* letzter = nullptr;
     for (const Schritt& x : s)
       if (x.name == name) letzter = &x;
     ASSERT_NE(letzter, nullptr) << name << " missing\n" << Text(w) << w.k;
-    EXPECT_EQ(Ergebnis(letzter->formel), w.f.edits[i]) << name << "\n" << Text(w);
+    EXPECT_EQ(Ergebnis(letzter->formel), w.f.Edit(i)) << name << "\n" << Text(w);
   }
   for (const Schritt& x : s) {
     EXPECT_EQ(x.formel.rfind("   " + x.name + " = ", 0), 0u) << x.formel;
@@ -113,19 +120,19 @@ struct Tabellenfall {
 };
 
 const Tabellenfall kTabelle[] = {
-    {"a1a2h", {A1, A2, H}, {"Gr1", "Gr2", "V", "hs", "s", "M", "O"}},
-    {"a1a2hs", {A1, A2, HS}, {"Gr1", "Gr2", "h", "V", "s", "M", "O"}},
-    {"a1a2s", {A1, A2, S}, {"Gr1", "Gr2", "hs", "h", "V", "s", "M", "O"}},
-    {"a1hV", {A1, H, V}, {"Gr1", "Gr2", "a2", "hs", "s", "M", "O"}},
-    {"a2hoV", {A2, H, V}, {"Gr2", "Gr1", "a1", "hs", "s", "M", "O"}},
-    {"OGr1Gr2", {G1, G2, O}, {"M", "a2", "a1", "hs", "s", "h", "V"}},
-    {"Gr2OM", {G2, O, M}, {"Gr1", "a2", "a1", "hs", "s", "h", "V"}},
-    {"a1hsho", {A1, H, HS}, {"Gr1", "a2", "Gr2", "s", "M", "O", "V"}},
-    {"a2hsho", {A2, H, HS}, {"Gr2", "a1", "Gr1", "s", "M", "O", "V"}},
-    {"Gr1OM", {G1, O, M}, {"Gr2", "a1", "a2", "hs", "s", "h", "V"}},
-    {"a1a2V", {A1, A2, V}, {"Gr1", "Gr2", "h", "hs", "s", "M", "O"}},
-    {"a1a2O", {A1, A2, O}, {"Gr1", "Gr2", "M", "hs", "h", "V", "s"}},
-    {"a1a2M", {A1, A2, M}, {"Gr1", "Gr2", "O", "hs", "h", "V", "s"}},
+    {"a1a2h", {A1, A2, H}, {"Gr1", "Gr2", "V", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"a1a2hs", {A1, A2, HS}, {"Gr1", "Gr2", "h", "V", "s", "M", "O", "α", "β", "H"}},
+    {"a1a2s", {A1, A2, S}, {"Gr1", "Gr2", "hs", "h", "V", "s", "M", "O", "α", "β", "H"}},
+    {"a1hV", {A1, H, V}, {"Gr1", "Gr2", "a2", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"a2hoV", {A2, H, V}, {"Gr2", "Gr1", "a1", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"OGr1Gr2", {G1, G2, O}, {"M", "a2", "a1", "hs", "s", "h", "V", "α", "β", "H"}},
+    {"Gr2OM", {G2, O, M}, {"Gr1", "a2", "a1", "hs", "s", "h", "V", "α", "β", "H"}},
+    {"a1hsho", {A1, H, HS}, {"Gr1", "a2", "Gr2", "s", "M", "O", "V", "α", "β", "H"}},
+    {"a2hsho", {A2, H, HS}, {"Gr2", "a1", "Gr1", "s", "M", "O", "V", "α", "β", "H"}},
+    {"Gr1OM", {G1, O, M}, {"Gr2", "a1", "a2", "hs", "s", "h", "V", "α", "β", "H"}},
+    {"a1a2V", {A1, A2, V}, {"Gr1", "Gr2", "h", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"a1a2O", {A1, A2, O}, {"Gr1", "Gr2", "M", "hs", "h", "V", "s", "α", "β", "H"}},
+    {"a1a2M", {A1, A2, M}, {"Gr1", "Gr2", "O", "hs", "h", "V", "s", "α", "β", "H"}},
 };
 
 TEST(Rechenweg, EveryTableSolverShowsItsStepsInOrderWithTheEditsValues) {
@@ -189,7 +196,8 @@ TEST(Rechenweg, ConeNamesTheRadiiAndShowsEveryRowThatRan) {
     p = text.find(z, p);
     ASSERT_NE(p, std::string::npos) << z << "\n" << text;
   }
-  EXPECT_EQ(Schritte(text).size(), 28u) << text;
+  // Each row's steps, then α, β and H once for the body shown.
+  EXPECT_EQ(Schritte(text).size(), 31u) << text;
 }
 
 TEST(Rechenweg, SquarePyramidFromTheStartUpValues) {
@@ -199,8 +207,9 @@ TEST(Rechenweg, SquarePyramidFromTheStartUpValues) {
   Ausrechnen(w.k, w.f);
   const std::string text = Text(w);
   EXPECT_NE(text.find("Gegeben: a1 = 8,00, a2 = 0,00, h = 4,00\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("   hs = √(h² + ((a1 − a2) / 2)²) = √(4,00² + ((8,00 − 0,00) / 2)²) = 5,66\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("   hs = √(h² + ((a1 − a2) / 2)²) = √(4,00² + ((8,00 − 0,00) / 2)²) = 5,66\n"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("   V = h / 3 · (Gr1 + √(Gr1 · Gr2) + Gr2) = 4,00 / 3 · (64,00 + √(64,00 · "
                       "0,00) + 0,00) = 85,33\n"),
@@ -224,12 +233,28 @@ struct Allgemeinfall {
 
 // One combination of each way the general solver reduces its equations.
 const Allgemeinfall kAllgemein[] = {
-    {"both bases", {G1, G2, H}, false},     {"edge, h, M", {A1, H, M}, true},
-    {"edge, hs, V", {A1, HS, V}, true},     {"edge, V, O", {A1, V, O}, true},
-    {"edge, O, M", {A1, O, M}, false},      {"h, hs, V", {H, HS, V}, false},
-    {"h, V, M", {H, V, M}, false},          {"h, V, O", {H, V, O}, true},
-    {"hs, V, M", {HS, V, M}, true},         {"s, O, V", {S, V, O}, true},
-    {"V, O, M", {V, O, M}, true},           {"area, hs, s", {G2, HS, S}, false},
+    {"both bases", {G1, G2, H}, false},
+    {"edge, h, M", {A1, H, M}, true},
+    {"edge, hs, V", {A1, HS, V}, true},
+    {"edge, V, O", {A1, V, O}, true},
+    {"edge, O, M", {A1, O, M}, false},
+    {"h, hs, V", {H, HS, V}, false},
+    {"h, V, M", {H, V, M}, false},
+    {"h, V, O", {H, V, O}, true},
+    {"hs, V, M", {HS, V, M}, true},
+    {"s, O, V", {S, V, O}, true},
+    {"V, O, M", {V, O, M}, true},
+    {"area, hs, s", {G2, HS, S}, false},
+    {"angle, both edges", {A1, A2, ALPHA}, false},
+    {"angle, edge, V", {A1, V, BETA}, true},
+    {"angle, hs, O", {HS, O, ALPHA}, false},
+    {"angle, V, O", {V, O, ALPHA}, true},
+    {"angle, H, M", {M, ALPHA, HG}, true},
+    {"H, both edges", {A1, A2, HG}, false},
+    {"H, edge, h", {A2, H, HG}, false},
+    {"H, edge, s", {A1, S, HG}, true},
+    {"H, h, V", {H, V, HG}, false},
+    {"H, hs, O", {HS, O, HG}, true},
 };
 
 TEST(Rechenweg, GeneralSolverShowsItsEquationAndEveryBody) {
@@ -247,7 +272,7 @@ TEST(Rechenweg, GeneralSolverShowsItsEquationAndEveryBody) {
       // The shown body's steps in the solver's order: the unknowns of the
       // search, then the relations.
       std::vector<std::string> erwartet;
-      for (int i : {A1, A2, H, G1, G2, V, HS, S, M, O})
+      for (int i : {A1, A2, H, G1, G2, V, HS, S, M, O, ALPHA, BETA, HG})
         if (i != fall.gegeben[0] && i != fall.gegeben[1] && i != fall.gegeben[2])
           erwartet.emplace_back(GroessenName(i, n == 0));
       EXPECT_EQ(Namen(s), erwartet) << text;
@@ -261,7 +286,8 @@ TEST(Rechenweg, GeneralSolverShowsItsEquationAndEveryBody) {
         if (t != "Kegel") status = t;
       const bool mehrere = status.find(" Körper") != std::string::npos;
       EXPECT_EQ(text.find("Weitere Körper zu diesen Werten:") != std::string::npos, mehrere)
-          << status << "\n" << text;
+          << status << "\n"
+          << text;
       EXPECT_EQ(text.find("Gefunden: ") != std::string::npos, mehrere) << text;
     }
   }
@@ -273,50 +299,97 @@ struct Fehlerfall {
   std::initializer_list<int> flags;
   std::array<double, 10> werte;
   std::vector<std::string> erwartet;  // lines (parts of them) in this order
-  bool rot;  // the failure display
+  bool rot;                           // the failure display
 };
 
 TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
   const Fehlerfall faelle[] = {
-      {"s shorter than half the edge difference", 4, {kA1, kA2, kS},
+      {"s shorter than half the edge difference",
+       4,
+       {kA1, kA2, kS},
        {10, 2, 0, 0, 1, 0, 0, 0, 0, 0},
        {"3. hs (Seitenhöhe)", "   hs = √(s² − ((a1 − a2) / 2)²) = √(1,00² − ((10,00 − 2,00) / 2)²)",
-        "Hier bricht die Rechnung ab: Wurzel aus einer negativen Zahl: s ist kürzer als (a1 − a2) / 2.",
-        "Fehlermeldung: Ungültige Gleitkommaoperation.", "Die Werte in den Feldern sind kein Körper."},
+        "Hier bricht die Rechnung ab: Wurzel aus einer negativen Zahl: s ist kürzer als (a1 − a2) "
+        "/ 2.",
+        "Fehlermeldung: Ungültige Gleitkommaoperation.",
+        "Die Werte in den Feldern sind kein Körper."},
        false},
-      {"cone: slant shorter than the radius difference", 0, {kA1, kA2, kHs},
+      {"cone: slant shorter than the radius difference",
+       0,
+       {kA1, kA2, kHs},
        {8, 3, 0, 4, 0, 0, 0, 0, 0, 0},
        {"   h = √(hs² − (r1 − r2)²) = √(4,00² − (8,00 − 3,00)²)",
         "Hier bricht die Rechnung ab: Wurzel aus einer negativen Zahl: hs ist kürzer als r1 − r2."},
        false},
-      {"h above hs", 4, {kA1, kH, kHs}, {8, 0, 5, 4, 0, 0, 0, 0, 0, 0},
-       {"kein Körper: h = 5,00 ist größer als hs = 4,00", "Die Werte in den Feldern sind kein Körper."},
+      {"h above hs",
+       4,
+       {kA1, kH, kHs},
+       {8, 0, 5, 4, 0, 0, 0, 0, 0, 0},
+       {"kein Körper: h = 5,00 ist größer als hs = 4,00",
+        "Die Werte in den Feldern sind kein Körper."},
        true},
-      {"volume too small for the base", 4, {kA1, kH, kV}, {8, 0, 3, 0, 0, 0, 0, 10, 0, 0},
+      {"volume too small for the base",
+       4,
+       {kA1, kH, kV},
+       {8, 0, 3, 0, 0, 0, 0, 10, 0, 0},
        {"kein Körper: V ist zu klein; zu 64,00 und h = 3,00 gehört mindestens V = 64,00.",
         "Die Werte in den Feldern sind kein Körper."},
        true},
-      {"volume too small, its least value beyond a double", 4, {kA1, kH, kV},
-       {1e150, 0, 1e10, 0, 0, 0, 0, 1, 0, 0}, {"gehört mindestens V = ∞."}, true},
-      {"O below both bases", 4, {kA1, kA2, kO}, {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
-       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00)", "kein Körper: M = (-23,00) ist negativ"},
+      {"volume too small, its least value beyond a double",
+       4,
+       {kA1, kH, kV},
+       {1e150, 0, 1e10, 0, 0, 0, 0, 1, 0, 0},
+       {"gehört mindestens V = ∞."},
        true},
-      {"not possible", 4, {kG1, kG2, kO}, {0, 0, 0, 0, 0, 64, 9, 0, 50, 0},
+      {"O below both bases",
+       4,
+       {kA1, kA2, kO},
+       {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
+       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00)",
+        "kein Körper: M = (-23,00) ist negativ"},
+       true},
+      {"not possible",
+       4,
+       {kG1, kG2, kO},
+       {0, 0, 0, 0, 0, 64, 9, 0, 50, 0},
        {"nicht möglich: O muss größer sein als Gr1 + Gr2",
         "   O = 2 · (Gr1 + Gr2) = 2 · (64,00 + 9,00) = 146,00"},
        false},
-      {"dependent givens", 4, {kA1, kG1, kH}, {8, 0, 4, 0, 0, 64, 0, 0, 0, 0},
-       {"Status: a1 und Gr1 hängen zusammen", "Eine von ihnen abwählen und eine andere Größe ankreuzen."},
+      {"dependent givens",
+       4,
+       {kA1, kG1, kH},
+       {8, 0, 4, 0, 0, 64, 0, 0, 0, 0},
+       {"Status: a1 und Gr1 hängen zusammen",
+        "Eine von ihnen abwählen und eine andere Größe ankreuzen."},
        false},
-      {"more than three", 4, {kA1, kA2, kH, kV}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
-       {"Mehr als drei Größen sind angekreuzt: nur drei ankreuzen"}, false},
-      {"one corner", 1, {kA1, kA2, kH}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
-       {"Eine Grundfläche braucht mindestens 3 Ecken"}, false},
-      {"two ticks", 4, {kA1, kA2}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
-       {"Weniger als drei Größen sind angekreuzt"}, false},
-      {"negative given", 4, {kA1, kA2, kH}, {8, 0, -4, 0, 0, 0, 0, 0, 0, 0},
-       {"h = (-4,00) ist negativ", "Die Werte in den Feldern sind kein Körper."}, true},
-      {"general solver, no body", 4, {kA1, kH, kM}, {8, 0, 4, 0, 0, 0, 0, 0, 0, 90.5},
+      {"more than three",
+       4,
+       {kA1, kA2, kH, kV},
+       {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Mehr als drei Größen sind angekreuzt: nur drei ankreuzen"},
+       false},
+      {"one corner",
+       1,
+       {kA1, kA2, kH},
+       {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Eine Grundfläche braucht mindestens 3 Ecken"},
+       false},
+      {"two ticks",
+       4,
+       {kA1, kA2},
+       {8, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+       {"Weniger als drei Größen sind angekreuzt"},
+       false},
+      {"negative given",
+       4,
+       {kA1, kA2, kH},
+       {8, 0, -4, 0, 0, 0, 0, 0, 0, 0},
+       {"h = (-4,00) ist negativ", "Die Werte in den Feldern sind kein Körper."},
+       true},
+      {"general solver, no body",
+       4,
+       {kA1, kH, kM},
+       {8, 0, 4, 0, 0, 0, 0, 0, 0, 90.5},
        {"es bleibt die Gleichung", "kein Körper zu diesen Werten: keine Lösung",
         "Die Werte in den Feldern sind kein Körper."},
        true},

@@ -73,7 +73,10 @@ expect "start-up" \
   Feld="label|a1,a2 und h gegeben|Rechenstatus" \
   Zeichnung="image|Zeichnung|Pyramidenstumpf mit 4 Ecken, gezeichnet" \
   CheckBox1="check box|a1 gegeben" a1check="check box|a1 farbig einzeichnen" \
-  Drehknopf3="scroll bar|Maßstab|1:1"
+  Drehknopf3="scroll bar|Maßstab|1:1" \
+  Edit11="text|α|Neigungswinkel der Seitenfläche" Edit12="text|β|Neigungswinkel der Seitenkante" \
+  Edit13="text|H|Höhe der ganzen Pyramide" CheckBox12="check box|α gegeben" \
+  CheckBox13="check box|β gegeben" CheckBox14="check box|H gegeben" Neigung1="label|α"
 
 # The switch to a cone, heard as a screen reader hears it: the status is
 # announced once, with its final text. The way back to the pyramid ends the

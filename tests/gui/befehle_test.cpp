@@ -268,8 +268,12 @@ TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
     QStringList namen;
   };
   const Fall faelle[] = {
-      {"pyramid", false, {"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"}},
-      {"cone", true, {"Ecken", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"}},
+      {"pyramid",
+       false,
+       {"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"}},
+      {"cone",
+       true,
+       {"Ecken", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -287,7 +291,7 @@ TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     const std::vector<TWertzeile> werte = f->Werte();
-    ASSERT_EQ(werte.size(), 11u);
+    ASSERT_EQ(werte.size(), 14u);
     for (std::size_t i = 0; i < werte.size(); ++i) {
       EXPECT_EQ(werte[i].name, fall.namen[static_cast<qsizetype>(i)]);
       ASSERT_FALSE(werte[i].wert.isEmpty());
@@ -311,9 +315,11 @@ TEST_F(Befehle, ValuesGoToTheClipboardAsTwoColumns) {
   const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
   ASSERT_TRUE(daten->hasFormat("text/plain"));
   const QStringList zeilen = daten->text().split(u'\n', Qt::SkipEmptyParts);
-  const QStringList namen{"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"};
-  ui::Edit* const edits[] = {f->Edit0, f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5,
-                             f->Edit6, f->Edit7, f->Edit8, f->Edit9, f->Edit10};
+  const QStringList namen{"Ecken", "a1", "a2", "h", "hs", "s", "Gr1",
+                          "Gr2",   "V",  "O",  "M", "α",  "β", "H"};
+  ui::Edit* const edits[] = {f->Edit0,  f->Edit1,  f->Edit2,  f->Edit3, f->Edit4,
+                             f->Edit5,  f->Edit6,  f->Edit7,  f->Edit8, f->Edit9,
+                             f->Edit10, f->Edit11, f->Edit12, f->Edit13};
   ASSERT_EQ(zeilen.size(), namen.size()) << daten->text().toStdString();
   for (qsizetype i = 0; i < zeilen.size(); ++i) {
     const QStringList spalten = zeilen[i].split(u'\t');

@@ -20,13 +20,17 @@ TEST(Fenster, ComponentsInCreationOrder) {
       "hcheck",    "hscheck",    "scheck",     "Edit2",      "Blink",      "CheckBox1",
       "CheckBox2", "CheckBox3",  "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7",
       "CheckBox8", "CheckBox9",  "CheckBox10", "CheckBox11", "BitBtn2",    "Memo1",
-      "Uhr",       "Rechenweg",  "Netz"};
+      "Uhr",       "Rechenweg",  "Netz",
+      // The row of α, β and H, after the 57.
+      "CheckBox12", "Neigung1", "Edit11", "CheckBox13", "Neigung2", "Edit12", "CheckBox14",
+      "Gesamthoehe", "Edit13"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
 
-  EXPECT_EQ(f.findChildren<QCheckBox*>().size(), 17);
-  EXPECT_EQ(f.findChildren<ui::Edit*>().size(), 11);
+  EXPECT_EQ(f.findChildren<QCheckBox*>().size(), 20);
+  EXPECT_EQ(f.findChildren<ui::Edit*>().size(), 14);
+  EXPECT_EQ(f.checkBoxStates().size(), 17u) << "the selection flags follow the first 17";
   EXPECT_EQ(f.Gs1->caption(), "a&1");
   EXPECT_EQ(f.Gfl2->caption(), "G&r2");
   EXPECT_EQ(f.Label1->caption(), "Für die Berechnung verwenden:");
@@ -66,6 +70,56 @@ TEST(Fenster, SizedToTheScreen) {
   }
 }
 
+// The row of α, β and H under the scroll bars, in the left half: on screen,
+// whole, clear of every other control, its texts unclipped.
+TEST(Fenster, RowOfTheAnglesAndHUnderTheScrollBars) {
+  LocaleScope de(QLocale::German);
+  for (int hoehe : {640, 768, 1080}) {
+    SCOPED_TRACE(hoehe);
+    auto f = startForm({hoehe * 4 / 3, hoehe});
+    QWidget* const reihe[] = {f->CheckBox12, f->Neigung1,    f->Edit11,
+                              f->CheckBox13, f->Neigung2,    f->Edit12,
+                              f->CheckBox14, f->Gesamthoehe, f->Edit13};
+    for (QWidget* w : reihe) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      const QRect g = w->geometry();
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_TRUE(f->rect().contains(g));
+      EXPECT_GT(g.top(), f->Drehknopf1->geometry().bottom());
+      EXPECT_GT(g.top(), f->Label12->geometry().bottom());
+      EXPECT_LT(g.right(), f->Zeichnung->geometry().right());
+      for (QObject* c : f->components()) {
+        auto* v = qobject_cast<QWidget*>(c);
+        if (v && v != w && !v->isHidden()) {
+          EXPECT_FALSE(v->geometry().intersects(g)) << v->objectName().toStdString();
+        }
+      }
+    }
+    for (ui::Label* l : {f->Neigung1, f->Neigung2, f->Gesamthoehe}) {
+      EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
+      EXPECT_EQ(l->font(), f->Hoehe->font()) << "styled as the ten";
+    }
+    for (ui::Edit* e : {f->Edit11, f->Edit12, f->Edit13}) {
+      // As large as the ten, but for the rounding of the scaled edges.
+      EXPECT_LE(std::abs(e->width() - f->Edit3->width()), 1);
+      EXPECT_LE(std::abs(e->height() - f->Edit3->height()), 1);
+      EXPECT_GE(e->width(), QFontMetrics(e->font()).horizontalAdvance(u"179,99"_qs));
+    }
+  }
+}
+
+TEST(Fenster, TheRowComesLastInTheTabOrder) {
+  auto f = startForm();
+  QWidget* const reihe[] = {f->Memo1,  f->CheckBox12, f->Edit11, f->CheckBox13,
+                            f->Edit12, f->CheckBox14, f->Edit13};
+  QWidget* w = reihe[0];
+  for (std::size_t i = 1; i < std::size(reihe); ++i) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(w, reihe[i]) << i;
+  }
+}
+
 TEST(Fenster, CopyButtonCaptionFromTheCommandLine) {
   struct Fall {
     QStringList args;
@@ -92,6 +146,8 @@ TEST(Fenster, StartUpEmptiesTheClipboardAndShowsTheSquarePyramid) {
   EXPECT_EQ(f->Edit0->text(), "4");
   EXPECT_EQ(f->Edit8->text(), "85,33");
   EXPECT_EQ(f->Edit10->text(), "90,51");
+  EXPECT_EQ(f->Edit11->text(), "45,00");
+  EXPECT_EQ(f->Edit13->text(), "4,00");
   EXPECT_EQ(f->focusWidget(), f->Edit0);
   EXPECT_EQ(f->koerper().Punkte.size(), 14u) << f->koerper();
 }

@@ -141,11 +141,58 @@ TEST_F(Kombinationen, AreaSolversAtTheFullPyramidAndAnImpossibleSurface) {
   for (int i = 0; i <= 10; ++i) EXPECT_FALSE(edit(i)->text().contains(u'-')) << i;
 }
 
+// α, β and H: ticked and typed as the ten are, through the real window.
+TEST_F(Kombinationen, AnAngleGivenInTheWindow) {
+  // The start-up body (square pyramid 8 / 0 / 4) shows them.
+  EXPECT_EQ(edit(11)->text(), "45,00");
+  EXPECT_EQ(edit(12)->text(), "35,26");
+  EXPECT_EQ(edit(13)->text(), "4,00");
+
+  BoxRecorder boxen;
+  auto* alpha = f->findChild<ui::CheckBox*>(QStringLiteral("CheckBox12"));
+  auto* beta = f->findChild<ui::CheckBox*>(QStringLiteral("CheckBox13"));
+  ankreuzen({1, 2});
+  alpha->click();
+  eingeben(1, "18");
+  eingeben(2, "6");
+  eingeben(11, "60");
+  QTest::keyClick(edit(11), Qt::Key_Return);
+  settle(*f);
+  EXPECT_EQ(status(), "a1, a2 und α gegeben");
+  EXPECT_EQ(edit(3)->text(), "10,39");
+  EXPECT_EQ(edit(8)->text(), "1621,20");
+  EXPECT_EQ(edit(13)->text(), "15,59");
+  EXPECT_TRUE(gezeichnet());
+
+  // α and β together hang together: nothing changes.
+  ankreuzen({1});
+  beta->click();
+  settle(*f);
+  QStringList vorher;
+  for (int i = 1; i <= 13; ++i) vorher << edit(i)->text();
+  rechnen();
+  EXPECT_EQ(status(), "α und β hängen zusammen");
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(edit(i)->text(), vorher[i - 1]) << i;
+  EXPECT_TRUE(gezeichnet());
+
+  // An angle outside 0° to 180°: the no-body display, no error box.
+  beta->click();
+  ankreuzen({1, 2});
+  eingeben(11, "200");
+  rechnen();
+  EXPECT_EQ(status(), "kein Körper: α zwischen 0° und 180°");
+  EXPECT_TRUE(rot());
+  EXPECT_EQ(edit(11)->textColor(), QColor(Qt::red));
+  EXPECT_FALSE(gezeichnet());
+  EXPECT_TRUE(boxen.texts.isEmpty());
+}
+
 // Every text the general solver and the check of negative givens can write
 // fits the status label whole, at the smallest and larger screens.
 TEST(KombinationenStatus, EveryTextFitsTheStatusLabel) {
   std::vector<std::string> texte = AlleStatustexte();
-  for (const char* name : {"a1", "a2", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M"})
+  for (const char* name :
+       {"a1", "a2", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "H"})
     texte.push_back(std::string(name) + " negativ: kein Körper");
   for (int hoehe : {640, 768, 1080}) {
     SCOPED_TRACE(hoehe);

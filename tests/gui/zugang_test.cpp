@@ -108,6 +108,15 @@ const Erwartung kStart[] = {
     {"Rechenweg", R::Button, "Rechenweg"},
     {"Netz", R::Button, "Netz"},
     {"Memo1", R::EditableText, "Hinweis"},
+    {"Neigung1", R::StaticText, "α"},
+    {"Neigung2", R::StaticText, "β"},
+    {"Gesamthoehe", R::StaticText, "H"},
+    {"Edit11", R::EditableText, "α", "Neigungswinkel der Seitenfläche"},
+    {"Edit12", R::EditableText, "β", "Neigungswinkel der Seitenkante"},
+    {"Edit13", R::EditableText, "H", "Höhe der ganzen Pyramide"},
+    {"CheckBox12", R::CheckBox, "α gegeben"},
+    {"CheckBox13", R::CheckBox, "β gegeben"},
+    {"CheckBox14", R::CheckBox, "H gegeben"},
 };
 
 TEST(Zugang, EveryControlHasItsNameAndRole) {
@@ -147,6 +156,8 @@ TEST(Zugang, NamesFollowTheBody) {
         {"a1check", R::CheckBox, "r1 farbig einzeichnen"},
         {"a2check", R::CheckBox, "r2 farbig einzeichnen"},
         {"Edit3", R::EditableText, "h", "Höhe"},
+        {"Edit11", R::EditableText, "α", "Neigungswinkel der Mantellinie"},
+        {"Edit13", R::EditableText, "H", "Höhe des ganzen Kegels"},
         {"Zeichnung", R::Graphic, "Zeichnung", "Kegelstumpf, gezeichnet"}}},
       {"hexagon",
        "6",
