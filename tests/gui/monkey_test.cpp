@@ -1,6 +1,7 @@
 // A student let loose on every window: thousands of random actions from a
-// seed, in the main window, the Rechenweg window, the help, the drawing's
-// context menu and the commands with their file and print dialogs. After each
+// seed, in the main window, the Rechenweg window, the net window, the help,
+// the drawing's context menu and the commands with their file and print
+// dialogs. After each
 // action the loop is idle within three passes, no error box opened inside
 // another, no pass ran under an open box, a gesture on a scroll bar or a
 // command raised at most one box, what belongs to another window or only
@@ -17,12 +18,14 @@
 // sets the number of actions, FUNDAMIRA_MONKEY_TRACE=1 prints every action.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QWheelEvent>
@@ -81,9 +84,11 @@ bool showsNanOrInf(const QString& text) {
   return text.contains(u"nan", Qt::CaseInsensitive) || text.contains(u"inf", Qt::CaseInsensitive);
 }
 
-std::array<ui::Edit*, 11> edits(const TForm1& f) {
-  return {f.Edit0, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5,
-          f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10};
+// The eleven edits of the ten rows and the corner count, then α, β and H.
+constexpr int kEdits = 14;
+std::array<ui::Edit*, kEdits> edits(const TForm1& f) {
+  return {f.Edit0, f.Edit1, f.Edit2, f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,
+          f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13};
 }
 
 // Texts a student might type that are no plain number, or only just one,
@@ -135,15 +140,18 @@ class Monkey {
       if (auto* b = qobject_cast<QCheckBox*>(c)) boxes_ << b;
     // The dialogs are answered here, from the seed: a file in the folder,
     // one in a folder that does not exist, or cancelled.
-    ui::Dialoge::setDateiwahl([this](QWidget*, const QString&, const QString&, const QStringList&) {
-      const int n = ++files_;
-      switch (uniform(0, 3)) {
-        case 0: return QString();
-        case 1: return ordner_.filePath(QStringLiteral("fehlt/bild.png"));
-        case 2: return ordner_.filePath(QStringLiteral("bild%1.svg").arg(n));
-        default: return ordner_.filePath(QStringLiteral("bild%1.png").arg(n));
-      }
-    });
+    ui::Dialoge::setDateiwahl(
+        [this](QWidget*, const QString&, const QString&, const QStringList& filter) {
+          // The type the student picks among the dialog's filters.
+          QString endung = filter.value(uniform(0, static_cast<int>(filter.size()) - 1));
+          if (endung.endsWith(u')')) endung = endung.mid(endung.lastIndexOf(u'.')).chopped(1);
+          const QString name = QStringLiteral("datei%1").arg(++files_) + endung;
+          switch (uniform(0, 3)) {
+            case 0: return QString();
+            case 1: return ordner_.filePath(QStringLiteral("fehlt/") + name);
+            default: return ordner_.filePath(name);
+          }
+        });
     ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
       if (chance(20)) return false;
       auto& p = static_cast<QPrinter&>(geraet);
@@ -165,7 +173,7 @@ class Monkey {
 
   // One random action.
   Aktion act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3})) {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5})) {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
@@ -193,7 +201,8 @@ class Monkey {
       case 12: return rechenweg();
       case 13: return hilfe();
       case 14: return kontextmenue();
-      default: return befehl();
+      case 15: return befehl();
+      default: return netz();
     }
   }
 
@@ -211,7 +220,7 @@ class Monkey {
   }
 
   // The text last typed into each edit: that one may say "inf".
-  std::array<QString, 11> typed;
+  std::array<QString, kEdits> typed;
   int saved = 0;
   static constexpr const char* kStatusClick = "click the status label";
 
@@ -278,10 +287,10 @@ class Monkey {
 
   std::string type() {
     // After an error box a student usually mends the edit it complained of.
-    int i = uniform(0, 10);
+    int i = uniform(0, kEdits - 1);
     bool mend = false;
-    for (int e = 0; e <= 10; ++e)
-      if (!readable(edit(e)->text()) && chance(70)) {
+    for (int e = 0; e < kEdits; ++e)
+      if (read(e) && !readable(edit(e)->text()) && chance(70)) {
         i = e;
         mend = true;
         break;
@@ -294,17 +303,25 @@ class Monkey {
   }
 
   std::string enter() {
-    QWidget* targets[] = {edit(uniform(0, 10)), f_.CheckBox1, f_.a1check, f_.Drehknopf2};
+    QWidget* targets[] = {edit(uniform(0, kEdits - 1)), f_.CheckBox1, f_.a1check, f_.Drehknopf2};
     QWidget* w = targets[pick({6, 1, 1, 1})];
     QTest::keyClick(w, Qt::Key_Return);
     return "Enter in " + w->objectName().toStdString();
   }
 
+  // The given box of quantity 1 to 13 (a1 … M, then α, β, H).
+  QCheckBox* givenBox(int q) const {
+    return q <= 10 ? boxes_[16 - q]
+                   : std::array{f_.CheckBox12, f_.CheckBox13, f_.CheckBox14}[q - 11];
+  }
+  // An edit is read when it is one of the eleven, or its box is ticked.
+  bool read(int e) const { return e <= 10 || givenBox(e)->isChecked(); }
+
   // Ticks exactly the given quantities of `flags`, box by box.
   void tickFlags(const std::vector<int>& flags) {
-    for (int flag = 1; flag <= 10; ++flag) {
-      QCheckBox* b = boxes_[16 - flag];
-      if (b->isChecked() != (std::ranges::count(flags, flag) > 0)) b->click();
+    for (int q = 1; q <= 13; ++q) {
+      QCheckBox* b = givenBox(q);
+      if (b->isChecked() != (std::ranges::count(flags, q) > 0)) b->click();
     }
   }
 
@@ -316,8 +333,8 @@ class Monkey {
       return std::string("tick the givens of ") + row.Name;
     }
     if (chance(15)) {
-      // Any three: most go to the general solver.
-      std::vector<int> flags{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      // Any three of the thirteen: most go to the general solver.
+      std::vector<int> flags{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
       std::shuffle(flags.begin(), flags.end(), rng_);
       flags.resize(3);
       tickFlags(flags);
@@ -416,7 +433,7 @@ class Monkey {
       QTest::keyClick(w, t.key, t.mod);
       landDelayedClicks(f_);
       what += std::string(" ") + t.name;
-      for (int e = 0; e <= 10; ++e)
+      for (int e = 0; e < kEdits; ++e)
         if (w == edit(e)) typed[e] = edit(e)->text();
     }
     return what;
@@ -438,7 +455,11 @@ class Monkey {
       f_.activateWindow();
       return "activate the main window";
     }
-    QWidget* targets[] = {edit(uniform(0, 10)), f_.CheckBox3, f_.Drehknopf1, f_.Blink, f_.Memo1,
+    QWidget* targets[] = {edit(uniform(0, kEdits - 1)),
+                          f_.CheckBox3,
+                          f_.Drehknopf1,
+                          f_.Blink,
+                          f_.Memo1,
                           f_.Berechnung};
     QWidget* w = targets[uniform(0, 5)];
     w->setFocus(Qt::TabFocusReason);
@@ -496,6 +517,47 @@ class Monkey {
     QAction* a = befehle[uniform(0, static_cast<int>(befehle.size()) - 1)];
     a->trigger();
     return {"context menu: " + a->objectName().toStdString(), false, true};
+  }
+
+  // The net window: opened by its button or command; its choices, files,
+  // printing and closing.
+  Aktion netz() {
+    auto* fenster = f_.findChild<QDialog*>(QStringLiteral("NetzFenster"));
+    if (!fenster || !fenster->isVisible() || chance(10)) {
+      if (chance(30)) return {click(f_.Netz, "click Netz")};
+      f_.Netz_zeigen(nullptr);
+      return {"Netz command", false, true};
+    }
+    auto knopf = [&](const char* name, const char* what) -> Aktion {
+      QTest::mouseClick(fenster->findChild<QPushButton*>(QString::fromLatin1(name)),
+                        Qt::LeftButton);
+      return {what, false, true};
+    };
+    switch (pick({3, 3, 2, 2, 2, 2, 1, 2})) {
+      case 0: {
+        auto* c = fenster->findChild<QComboBox*>(QStringLiteral("Einheit"));
+        c->setCurrentIndex(uniform(0, c->count() - 1));
+        return {"net unit " + c->currentText().toStdString(), false, true};
+      }
+      case 1: {
+        auto* m = fenster->findChild<QSpinBox*>(QStringLiteral("Massstab"));
+        m->setValue(oneOf({1, 2, 5, 10, 100, 1000, uniform(m->minimum(), m->maximum())}));
+        return {"net scale 1:" + std::to_string(m->value()), false, true};
+      }
+      case 2: {
+        auto* c = fenster->findChild<QComboBox*>(QStringLiteral("Anordnung"));
+        c->setCurrentIndex(uniform(0, c->count() - 1));
+        return {"net layout " + std::to_string(c->currentIndex()), false, true};
+      }
+      case 3: {
+        fenster->findChild<QCheckBox*>(QStringLiteral("Klebelaschen"))->click();
+        return {"net glue tabs", false, true};
+      }
+      case 4: return knopf("AlsPdf", "net as PDF");
+      case 5: return knopf("AlsSvg", "net as SVG");
+      case 6: return knopf("Drucken", "print the net");
+      default: return knopf("Schliessen", "close the net window");
+    }
   }
 
   // The window-wide keys of the commands.
@@ -628,7 +690,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
     coloursChecked += !excused;
     EXPECT_TRUE(excused || consistent)
         << where << ": the drawing is hidden exactly when the edits are red";
-    for (int e = 0; e <= 10; ++e) {
+    for (int e = 0; e < kEdits; ++e) {
       const QString t = edits(*f)[e]->text();
       if (showsNanOrInf(t)) {
         EXPECT_EQ(t, monkey.typed[e]) << where << ": Edit" << e;
