@@ -266,7 +266,9 @@ const char* Unbekannte(TUnbekannte u, bool mitHs, bool kegel) {
 
 // The general solver: its equations, how they were solved, each body.
 void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
-  const auto art = static_cast<TLoesungsart>(static_cast<int>(gl.ergebnis));
+  // A step that failed before its result holds whatever was there: no kind.
+  const bool bekannt = gl.ergebnis >= 0 && gl.ergebnis < 16;
+  const auto art = static_cast<TLoesungsart>(bekannt ? static_cast<int>(gl.ergebnis) : -1);
   if (art == TLoesungsart::Abhaengig) {
     z_.push_back(std::string(status) +
                  ": die eine Größe folgt aus der anderen, zusammen legen sie keinen Körper fest. "
