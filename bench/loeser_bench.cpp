@@ -35,6 +35,9 @@ class StilleForm : public FormPort {
   void setDrawingVisible(bool) override {}
   void Zeichnen() override {}
   char decimalSeparator() const override { return ','; }
+  fm::TEinheit einheit() const override { return fm::TEinheit::cm; }
+  void setEinheit(fm::TEinheit) override {}
+  bool durchmesser() const override { return false; }
 };
 
 // The baseline: every relation and step as the solvers have it, with plain

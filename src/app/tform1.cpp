@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -292,6 +293,7 @@ void TForm1::createControls() {
       {Oberfl, Edit9},      {Mantel, Edit10}, {Neigung1, Edit11}, {Neigung2, Edit12},
       {Gesamthoehe, Edit13}};
   for (auto [l, e] : buddies) l->setFocusTarget(e);
+  createUnitRow();
 }
 
 void TForm1::orderTabs() {
@@ -301,7 +303,8 @@ void TForm1::orderTabs() {
                       a1check,    hcheck,    hscheck,    scheck,     Blink,      CheckBox1,
                       CheckBox2,  CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,  CheckBox7,
                       CheckBox8,  CheckBox9, CheckBox10, CheckBox11, BitBtn2,    Memo1,
-                      CheckBox12, Edit11,    CheckBox13, Edit12,     CheckBox14, Edit13};
+                      CheckBox12, Edit11,    CheckBox13, Edit12,     CheckBox14, Edit13,
+                      Einheit,    Durchmesser};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
   // Below the Rechenweg button, next after it.
@@ -343,11 +346,13 @@ void TForm1::nameControls() {
   }
   Zeichnung->setAccessibleName(u"Zeichnung"_qs);
   Memo1->setAccessibleName(u"Hinweis"_qs);
+  nameUnitRow();
 }
 
 void TForm1::nameQuantities() {
   if (!QAccessible::isActive()) return;
-  const bool kegel = Gs1->caption().startsWith(u'r');
+  const bool kegel = !Gs1->caption().startsWith(u'a');
+  const fm::TZahlformat format = zahlformat();
   ui::Label* const labels[] = {Gs1, Gs2,    Hoehe,  Shoehe,   Skante,   Gfl1,       Gfl2,
                                Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
   ui::CheckBox* const given[] = {CheckBox1,  CheckBox2,  CheckBox3, CheckBox4, CheckBox5,
@@ -357,9 +362,14 @@ void TForm1::nameQuantities() {
   for (int i = 0; i < fm::kGroessen; ++i) {
     const QString name = ui::withoutMarks(labels[i]->caption());
     ui::setAccessibleNameIfNew(edit(i + 1), name);
-    const std::string_view what = fm::GroessenBeschreibung(i + 1, kegel);
-    ui::setAccessibleDescriptionIfNew(edit(i + 1),
-                                      QString::fromUtf8(what.data(), qsizetype(what.size())));
+    // "a1, untere Grundkante, in cm"; a cone's diameters say so.
+    const fm::TArt art = fm::ArtDerGroesse(i + 1);
+    const bool d = format.durchmesser && kegel && i < 2;
+    const QString what = d ? (i == 0 ? u"unterer Durchmesser"_qs : u"oberer Durchmesser"_qs)
+                           : fromUtf8(fm::GroessenBeschreibung(i + 1, kegel));
+    const QString in = art == fm::TArt::Winkel ? u"Grad"_qs
+                                               : fromUtf8(fm::Einheitzeichen(format.einheit, art));
+    ui::setAccessibleDescriptionIfNew(edit(i + 1), name + u", "_qs + what + u", in "_qs + in);
     ui::setAccessibleNameIfNew(given[i], name + u" gegeben"_qs);
     if (i < 5) ui::setAccessibleNameIfNew(colour[i], name + u" farbig einzeichnen"_qs);
   }
@@ -416,6 +426,7 @@ void TForm1::bindEvents() {
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
+  bindUnitRow();
 }
 
 // Outer size from the screen; every edge scaled by the screen height over the
@@ -553,11 +564,13 @@ void TForm1::pass(int chain, F&& f) {
     inPass_ = false;
     showRechenweg();
     showNetz();
+    showLiter(false);
     throw;
   }
   inPass_ = false;
   showRechenweg();
   showNetz();
+  showLiter(k_.KoerperGefunden);
   // A pass that changed what the window shows asks for one more, but a chain
   // never runs beyond three passes.
   if (requestedInPass_ && redrawState() != before && chain < 3 && !redrawPending_) {
@@ -595,6 +608,10 @@ void TForm1::redraw() {
   if (ui::Fehlerbox::isOpen() || !isVisible()) return;
   const int chain = pendingChain_;
   guarded([this, chain] { pass(chain, [this] { fm::Wert_holen(k_, *this); }); });
+}
+
+void TForm1::guardedPass(const std::function<void()>& f) {
+  guarded([this, &f] { pass(1, f); });
 }
 
 // Typing only evaluates the selection: an edit's change outside a pass

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
@@ -16,6 +17,8 @@
 #include "view/zeichnen.h"
 
 class QAction;
+class QComboBox;
+class QLineEdit;
 class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
@@ -83,6 +86,12 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void setDrawingVisible(bool visible) override;
   void Zeichnen() override;
   char decimalSeparator() const override;
+  fm::TEinheit einheit() const override;
+  void setEinheit(fm::TEinheit e) override;
+  bool durchmesser() const override;
+  // The user chose a unit, or ticked "Durchmesser": values converted, a pass.
+  void Einheit_waehlen(fm::TEinheit neu);
+  void Durchmesser_waehlen(QObject* sender);
   // Benchmarks compare passes with a recorder that records nothing.
   void setRechenwegAufzeichnung(bool an) { aufzeichnen_ = an; }
 
@@ -108,6 +117,11 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::ui::CheckBox *CheckBox12, *CheckBox13, *CheckBox14;
   fm::ui::Label *Neigung1, *Neigung2, *Gesamthoehe;
   fm::ui::Edit *Edit11, *Edit12, *Edit13;
+  // Below them: the body's unit, the cone's diameters, the volume in litres.
+  fm::ui::Label* EinheitText;
+  QComboBox* Einheit;
+  fm::ui::CheckBox* Durchmesser;
+  QLineEdit* Liter;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -118,6 +132,10 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
 
  private:
   void createControls();
+  void createUnitRow();
+  void bindUnitRow();
+  void nameUnitRow();
+  void showLiter(bool koerper);
   void scaleContents(int screenHeight);
   // A designed font size in pixels, scaled to the screen.
   int px(int designed) const;
@@ -139,6 +157,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void pass(int chain, F&& f);
   template <class F>
   void selection(QObject* sender, F&& f);
+  // A handler's pass for code outside this file (the templates live here).
+  void guardedPass(const std::function<void()>& f);
   void requestRedraw();
   void redraw();
   QStringList redrawState() const;
@@ -148,6 +168,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void showNetz();
 
   fm::TKoerper k_;
+  fm::TEinheit einheit_ = fm::TEinheit::cm;
   QStringList args_;
   int screenHeight_;
   bool closeAfterCopy_ = false;

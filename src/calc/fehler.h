@@ -38,6 +38,13 @@ class TUmwandlungsFehler : public TFehler {
       : TFehler("'" + text + "' ist kein gültiger Gleitkommawert") {}
 };
 
+// A number with a unit the edit cannot take: of another kind, or typed
+// while the body has no unit. The message is the whole sentence.
+class TEinheitFehler : public TFehler {
+ public:
+  using TFehler::TFehler;
+};
+
 class TZwischenablageFehler : public TFehler {
  public:
   TZwischenablageFehler() : TFehler("Zwischenablage kann nicht geöffnet werden") {}

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/einheit.h"
+
 namespace fm {
 
 class TRechenweg;
@@ -39,6 +41,14 @@ class FormPort {
 
   // The user's locale.
   virtual char decimalSeparator() const = 0;
+
+  // The body's unit as the window shows it. The pass sets it when a typed
+  // unit needs a smaller one; setting it converts nothing by itself.
+  virtual TEinheit einheit() const = 0;
+  virtual void setEinheit(TEinheit e) = 0;
+  // "Durchmesser" ticked: in a cone the first two edits are diameters.
+  virtual bool durchmesser() const = 0;
+  TZahlformat zahlformat() const { return {decimalSeparator(), einheit(), durchmesser()}; }
 
   // Where the solvers record their steps; null records nothing. A plain
   // pointer rather than a virtual call: every solver asks for it, and the

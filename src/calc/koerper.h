@@ -49,6 +49,9 @@ struct TKoerper {
   std::string DebugText;
 
   bool Berechnet = false;
+  // The last pass computed a body (a refused or failed one did not, even
+  // where the drawing stays).
+  bool KoerperGefunden = false;
   std::array<std::string, 11> Werttexte;
   std::array<std::string, 11> Ergebnistexte;
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "calc/groessen.h"
 #include "calc/koerper.h"
 
 namespace fm {
@@ -10,11 +11,7 @@ namespace fm {
 // Quantity i (1 = a1 ... 10 = M, 11 α, 12 β, 13 H); in a cone the edges
 // are the radii.
 inline std::string_view GroessenName(int i, bool kegel) {
-  static constexpr std::string_view kNamen[] = {"",    "a1", "a2", "h", "hs", "s", "Gr1",
-                                                "Gr2", "V",  "O",  "M", "α",  "β", "H"};
-  if (kegel && i == 1) return "r1";
-  if (kegel && i == 2) return "r2";
-  return kNamen[i];
+  return kegel ? Groesse(i).nameKegel : Groesse(i).name;
 }
 
 // The same quantity of the other base: a2 for a1, Gr1 for Gr2; others are
@@ -31,30 +28,8 @@ constexpr int AndereGrundflaeche(int i) {
 
 // What quantity i is, in words, as screen readers and the Rechenweg say it.
 inline std::string_view GroessenBeschreibung(int i, bool kegel) {
-  static constexpr std::string_view kWas[] = {"",
-                                              "untere Grundkante",
-                                              "obere Grundkante",
-                                              "Höhe",
-                                              "Seitenhöhe",
-                                              "Seitenkante",
-                                              "untere Grundfläche",
-                                              "obere Grundfläche",
-                                              "Volumen",
-                                              "Oberfläche",
-                                              "Mantel",
-                                              "Neigungswinkel der Seitenfläche",
-                                              "Neigungswinkel der Seitenkante",
-                                              "Höhe der ganzen Pyramide"};
-  if (kegel && i == 1) return "unterer Radius";
-  if (kegel && i == 2) return "oberer Radius";
-  if (kegel && i == 11) return "Neigungswinkel der Mantellinie";
-  if (kegel && i == 12) return "Neigungswinkel der Mantellinie, wie α";
-  if (kegel && i == 13) return "Höhe des ganzen Kegels";
-  return kWas[i];
+  return kegel ? Groesse(i).wasKegel : Groesse(i).was;
 }
-
-// The quantities beyond the ten: α, β and H have no selection flag.
-inline constexpr int kGroessen = 13;
 
 // Selection flag of quantity i: a1 is flag 10, M flag 1.
 constexpr int FlagDerGroesse(int i) {

@@ -27,33 +27,30 @@ constexpr long long kMaxExponent = 1'000'000'000'000LL;
 
 }  // namespace
 
-double TextZuZahl(std::string_view text, char sep) {
+std::size_t ZahlLesen(std::string_view text, char sep, TZiffern& z) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   const auto ungueltig = [&] { return TUmwandlungsFehler(std::string(text)); };
+  z = TZiffern{};
 
   while (i < n && IstLeer(text[i])) ++i;
-  bool negativ = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-')) z.negativ = text[i++] == '-';
 
   // |value| = 0.ziffern x 10^stellen, leading zeros dropped.
-  std::string ziffern;
-  bool restNichtNull = false;
-  long long stellen = 0;
   bool ziffernDa = false;
   const auto ziffernLesen = [&](bool vorKomma) {
     while (i < n && IstZiffer(text[i])) {
       const char c = text[i++];
       ziffernDa = true;
-      if (ziffern.empty() && c == '0') {
-        if (!vorKomma) --stellen;
+      if (z.ziffern.empty() && c == '0') {
+        if (!vorKomma) --z.stellen;
         continue;
       }
-      if (vorKomma) ++stellen;
-      if (ziffern.size() < kMaxZiffern) {
-        ziffern += c;
+      if (vorKomma) ++z.stellen;
+      if (z.ziffern.size() < kMaxZiffern) {
+        z.ziffern += c;
       } else if (c != '0') {
-        restNichtNull = true;
+        z.restNichtNull = true;
       }
     }
   };
@@ -74,33 +71,44 @@ double TextZuZahl(std::string_view text, char sep) {
       if (exponent < kMaxExponent) exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
-    stellen += expNegativ ? -exponent : exponent;
+    z.stellen += expNegativ ? -exponent : exponent;
   }
-  while (i < n && IstLeer(text[i])) ++i;
-  if (i != n) throw ungueltig();
+  if (z.ziffern.empty()) z.stellen = 0;
+  return i;
+}
 
-  const double null = negativ ? -0.0 : 0.0;
-  if (ziffern.empty()) return null;
+double ZiffernZuZahl(const TZiffern& z) {
+  const double null = z.negativ ? -0.0 : 0.0;
+  if (z.ziffern.empty()) return null;
   // 0.1 x 10^310 is beyond the largest double; 10^-330 below half the
   // smallest subnormal.
-  if (stellen > 310) throw TGleitkommaFehler(TGleitkommaFehler::Art::Ueberlauf);
-  if (stellen < -330) return null;
+  if (z.stellen > 310) throw TGleitkommaFehler(TGleitkommaFehler::Art::Ueberlauf);
+  if (z.stellen < -330) return null;
 
   // A nonzero digit after the kept ones moves a value off an exact half.
-  if (restNichtNull) ziffern += '1';
-  std::string kanonisch = "0." + ziffern + "e";
-  char exp[8];
-  kanonisch.append(exp, std::to_chars(exp, exp + sizeof exp, stellen).ptr);
+  std::string kanonisch = "0." + z.ziffern;
+  if (z.restNichtNull) kanonisch += '1';
+  kanonisch += 'e';
+  char exp[24];
+  kanonisch.append(exp, std::to_chars(exp, exp + sizeof exp, z.stellen).ptr);
 
   double wert = 0;
   const auto [ende, ec] =
       std::from_chars(kanonisch.data(), kanonisch.data() + kanonisch.size(), wert);
   (void)ende;
   if (ec == std::errc::result_out_of_range) {
-    if (stellen > 0) throw TGleitkommaFehler(TGleitkommaFehler::Art::Ueberlauf);
+    if (z.stellen > 0) throw TGleitkommaFehler(TGleitkommaFehler::Art::Ueberlauf);
     return null;
   }
-  return negativ ? -wert : wert;
+  return z.negativ ? -wert : wert;
+}
+
+double TextZuZahl(std::string_view text, char sep) {
+  TZiffern z;
+  std::size_t i = ZahlLesen(text, sep, z);
+  while (i < text.size() && IstLeer(text[i])) ++i;
+  if (i != text.size()) throw TUmwandlungsFehler(std::string(text));
+  return ZiffernZuZahl(z);
 }
 
 std::int32_t EckenAusWert(double w) {

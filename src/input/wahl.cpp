@@ -10,8 +10,9 @@ void Veraenderung(TKoerper& k, FormPort& f) {
   if (k.Ecken == 0) {
     k.Kegel = true;
     f.setCaption(Beschriftung::Feld, "Kegel");
-    f.setCaption(Beschriftung::Gs1, "r1");
-    f.setCaption(Beschriftung::Gs2, "r2");
+    const bool d = f.durchmesser();
+    f.setCaption(Beschriftung::Gs1, d ? "d1" : "r1");
+    f.setCaption(Beschriftung::Gs2, d ? "d2" : "r2");
     return;
   }
   k.DebugText.clear();

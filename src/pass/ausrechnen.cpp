@@ -94,6 +94,7 @@ const std::array<TVerteilung, 14> Verteilungstabelle = {{
 }};
 
 void Ausrechnen(TKoerper& k, FormPort& f) {
+  k.KoerperGefunden = false;
   if (k.Berechnet) f.setEditsRed(false);
   k.Ecken = EckenAusWert(k.Werte[0]);
   for (int i = 1; i <= 10; ++i) k.Groesse(i) = k.Werte[i];
@@ -149,8 +150,11 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   if (mitZusatz) Zusatzgroessen(k, r, zusatzGegeben);
   for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
   const char sep = f.decimalSeparator();
+  // A cone's edits show diameters where the user asked for them.
+  const bool durchmesser = k.Kegel && f.durchmesser();
   for (int i = 1; i <= 10; ++i) {
-    k.Werttexte[i] = Wertformat(k.Werte[i], sep);
+    const bool d = durchmesser && (i == nr::A1 || i == nr::A2);
+    k.Werttexte[i] = Wertformat(d ? 2 * k.Werte[i] : k.Werte[i], sep);
     k.Ergebnistexte[i] = k.Werttexte[i].substr(0, 20);
     // May run the edit's change handler, which evaluates the selection again.
     f.setEditText(i, k.Ergebnistexte[i]);
@@ -166,6 +170,7 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   f.setEditText(0, k.Ergebnistexte[0]);
 
   f.setDrawingVisible(true);
+  k.KoerperGefunden = mitZusatz;
   if (k.Berechnet) {
     f.Zeichnen();
   } else {

@@ -7,28 +7,6 @@
 
 namespace fm {
 
-double Millimeter(TEinheit e) {
-  switch (e) {
-    case TEinheit::mm: return 1;
-    case TEinheit::cm: return 10;
-    case TEinheit::dm: return 100;
-    case TEinheit::m: return 1000;
-    case TEinheit::Zoll: return 25.4;
-  }
-  return 1;
-}
-
-const char* Einheitname(TEinheit e) {
-  switch (e) {
-    case TEinheit::mm: return "mm";
-    case TEinheit::cm: return "cm";
-    case TEinheit::dm: return "dm";
-    case TEinheit::m: return "m";
-    case TEinheit::Zoll: return "Zoll";
-  }
-  return "";
-}
-
 std::string Masstext(const TNetzMass& m, char sep, TEinheit e) {
   std::string t = m.name + " = " + Wertformat(m.wert, sep);
   return m.art == TMassArt::Winkel ? t + "°" : t + " " + Einheitname(e);

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/einheit.h"
 #include "view/netz.h"
 
 namespace fm {
-
-enum class TEinheit { mm, cm, dm, m, Zoll };
-inline constexpr TEinheit kEinheiten[] = {TEinheit::mm, TEinheit::cm, TEinheit::dm, TEinheit::m,
-                                          TEinheit::Zoll};
-double Millimeter(TEinheit e);
-const char* Einheitname(TEinheit e);
 
 // "R = 15,00 cm", "Winkel = 216,00°".
 std::string Masstext(const TNetzMass& m, char sep, TEinheit e);

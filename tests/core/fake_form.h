@@ -41,6 +41,12 @@ class FakeForm : public FormPort {
   void setDrawingVisible(bool v) override { drawingVisible = v; }
   void Zeichnen() override { ++drawings; }
   char decimalSeparator() const override { return separator; }
+  TEinheit einheit() const override { return einheitWert; }
+  void setEinheit(TEinheit e) override {
+    einheitWert = e;
+    ++einheitWechsel;
+  }
+  bool durchmesser() const override { return durchmesserWert; }
   // A recorder that records nothing, as the benchmarks compare.
   void aufzeichnen(bool an) { setRechenweg(an ? &weg : nullptr); }
 
@@ -59,6 +65,9 @@ class FakeForm : public FormPort {
   int editChanges = 0;
   int colourChanges = 0;
   char separator = ',';
+  TEinheit einheitWert = TEinheit::cm;
+  int einheitWechsel = 0;
+  bool durchmesserWert = false;
   TRechenweg weg;
 };
 

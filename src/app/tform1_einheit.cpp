@@ -1,0 +1,107 @@
+// The row of the body's unit under the row of α, β and H: the unit, the
+// cone's diameters and the volume in litres.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/tform1.h"
+#include "calc/einheit.h"
+#include "calc/namen.h"
+#include "pass/einheiten_holen.h"
+#include "pass/wert_holen.h"
+
+namespace ui = fm::ui;
+
+namespace {
+
+QString fromUtf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+int einheitIndex(fm::TEinheit e) {
+  for (std::size_t i = 0; i < std::size(fm::kEinheiten); ++i)
+    if (fm::kEinheiten[i] == e) return static_cast<int>(i);
+  return 0;
+}
+
+}  // namespace
+
+void TForm1::createUnitRow() {
+  EinheitText = create<ui::Label>("EinheitText");
+  EinheitText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  EinheitText->setGeometry(8, 580, 48, 19);
+  EinheitText->setCaption(QStringLiteral("E&inheit"));
+  Einheit = create<QComboBox>("Einheit");
+  Einheit->setGeometry(58, 577, 70, 22);
+  for (fm::TEinheit e : fm::kEinheiten) Einheit->addItem(QString::fromLatin1(fm::Einheitname(e)));
+  Einheit->setCurrentIndex(einheitIndex(einheit_));
+  Einheit->setToolTip(QStringLiteral("Die Einheit aller Längen; LE: Zahlen ohne Einheit"));
+  EinheitText->setFocusTarget(Einheit);
+  Durchmesser = create<ui::CheckBox>("Durchmesser");
+  Durchmesser->setText(QStringLiteral("&Durchmesser"));
+  Durchmesser->setGeometry(140, 580, 110, 17);
+  Durchmesser->setEnabled(false);
+  Durchmesser->setToolTip(QStringLiteral("Beim Kegel die Durchmesser d1 und d2 statt der Radien"));
+  Liter = create<QLineEdit>("Liter");
+  Liter->setGeometry(262, 577, 227, 22);
+  Liter->setReadOnly(true);
+  Liter->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::bindUnitRow() {
+  connect(Einheit, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < std::size(fm::kEinheiten))
+      Einheit_waehlen(fm::kEinheiten[i]);
+  });
+  connect(Durchmesser, &QCheckBox::clicked, this, [this] { Durchmesser_waehlen(Durchmesser); });
+  // Diameters are the cone's: the box follows the mode, as the captions do.
+  connect(Gs1, &ui::Label::captionChanged, this,
+          [this] { Durchmesser->setEnabled(!Gs1->caption().startsWith(u'a')); });
+}
+
+void TForm1::nameUnitRow() {
+  Einheit->setAccessibleName(QStringLiteral("Einheit"));
+  Durchmesser->setAccessibleName(QStringLiteral("Durchmesser"));
+  Liter->setAccessibleName(QStringLiteral("Volumen in Litern"));
+}
+
+// The user's choice: every value converted, so the body keeps its size,
+// then a pass as after any change of the givens.
+void TForm1::Einheit_waehlen(fm::TEinheit neu) {
+  guardedPass([this, neu] {
+    fm::EinheitWechseln(k_, *this, neu);
+    fm::Wert_holen(k_, *this);
+  });
+  // A failed pass leaves the unit chosen; the list shows it either way.
+  Einheit->setCurrentIndex(einheitIndex(einheit_));
+}
+
+void TForm1::Durchmesser_waehlen(QObject*) {
+  const bool an = Durchmesser->isChecked();
+  guardedPass([this, an] {
+    fm::DurchmesserWechseln(k_, *this, an);
+    fm::Wert_holen(k_, *this);
+  });
+}
+
+fm::TEinheit TForm1::einheit() const {
+  return einheit_;
+}
+
+void TForm1::setEinheit(fm::TEinheit e) {
+  if (e == einheit_) return;
+  einheit_ = e;
+  Einheit->setCurrentIndex(einheitIndex(e));
+  nameQuantities();
+}
+
+bool TForm1::durchmesser() const {
+  return Durchmesser->isChecked();
+}
+
+// The volume in the litre family after a pass that showed a body; nothing
+// after one that did not, or in LE.
+void TForm1::showLiter(bool koerper) {
+  const QString t = koerper ? fromUtf8(fm::Literanzeige(k_.V, zahlformat())) : QString();
+  if (Liter->text() != t) Liter->setText(t);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Units typed into the edits, on their way into the body's unit.
+
+#include "calc/einheit.h"
+#include "calc/form_port.h"
+#include "calc/koerper.h"
+
+namespace fm {
+
+// Before a pass reads the edits (1 to 10, and 11 to 13 where ticked): where
+// a typed unit is smaller than the body's, every edit is converted into it
+// first, so that nothing typed is rounded away; then each edit with a unit
+// shows its value as a bare number in the body's unit. Changes nothing
+// unless every edit read is a number, with a unit of its own kind if any.
+void EinheitenUebernehmen(TKoerper& k, FormPort& f);
+
+// The value of edit i (1 to 13) in the body's unit, a cone's diameter
+// halved. Throws TUmwandlungsFehler for no number or an unknown unit, and
+// TEinheitFehler for a unit of another kind or one typed in LE.
+double EditWert(const FormPort& f, int i, bool durchmesser);
+
+// The user chose another unit: every edit that holds a number, and the last
+// results the pass compares them with, converted (between LE and a unit the
+// numbers stay), then the unit set. Runs no pass.
+void EinheitWechseln(TKoerper& k, FormPort& f, TEinheit neu);
+
+// "Durchmesser" ticked (an) or unticked in cone mode: the first two edits
+// and their last results doubled or halved, so the body stays. Texts with a
+// unit or no number stay as they are.
+void DurchmesserWechseln(TKoerper& k, FormPort& f, bool an);
+
+}  // namespace fm
