@@ -20,6 +20,7 @@
 #include "calc/rechenweg_text.h"
 #include "calc/wertformat.h"
 #include "core/fenster.h"
+#include "input/einheiten.h"
 #include "input/umwandlung.h"
 #include "pass/ausrechnen.h"
 #include "pass/wert_holen.h"
@@ -55,6 +56,11 @@ bool kennt(const std::string& text) {
   using Art = TGleitkommaFehler::Art;
   for (Art a : {Art::Ungueltig, Art::DivisionDurchNull, Art::Ueberlauf})
     if (text == TGleitkommaFehler::text(a)) return true;
+  // A unit the edit cannot take.
+  if (text.front() != '\'') return false;
+  for (const char* ende : {"' ist keine Länge.", "' ist keine Fläche.", "' ist kein Volumen.",
+                           "' ist kein Winkel.", "': erst eine Einheit wählen."})
+    if (text.ends_with(ende)) return true;
   return false;
 }
 
@@ -87,15 +93,21 @@ double Eckenzahl(FuzzedDataProvider& d) {
   }
 }
 
-// A value as the user might type it: as shown, in full, or any text at all.
+// A value as the user might type it: as shown, in full, with a unit, or any
+// text at all.
 std::string Eingabe(FuzzedDataProvider& d, double w, char sep) {
-  switch (d.ConsumeIntegralInRange(0, 2)) {
+  switch (d.ConsumeIntegralInRange(0, 3)) {
     case 0: return fm::Wertformat(w, sep);
     case 1: {
       std::array<char, 64> buf;
       std::string s(buf.data(), std::to_chars(buf.data(), buf.data() + buf.size(), w).ptr);
       std::replace(s.begin(), s.end(), '.', sep);
       return s;
+    }
+    case 2: {
+      const fm::TEinheitToken& t =
+          fm::kEinheitTokens[d.ConsumeIntegralInRange<std::size_t>(0, fm::kEinheitTokenAnzahl - 1)];
+      return fm::Wertformat(w, sep) + (d.ConsumeBool() ? " " : "") + std::string(t.text);
     }
     default: return d.ConsumeRandomLengthString(40);
   }
@@ -157,6 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       fm::Wahl(w.k, w.f);
   };
+  w.f.einheitWert = fm::kEinheiten[d.ConsumeIntegralInRange<std::size_t>(0, 6)];
+  w.f.durchmesserWert = d.ConsumeBool();
   for (std::size_t i = 0; i < w.f.edits.size(); ++i) w.f.edits[i] = fm::Wertformat(0, sep);
   for (std::string& t : w.f.zusatzEdits) t = fm::Wertformat(0, sep);
 
@@ -198,6 +212,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::array<std::string, 11> vorher = w.f.edits;
     const std::array<std::string, 3> zusatzVorher = w.f.zusatzEdits;
+    // A typed unit is written back as a bare number (and may change the
+    // body's unit) before anything can fail: then the texts differ.
+    bool mitEinheit = false;
+    for (int i = 1; i <= fm::kGroessen; ++i) {
+      try {
+        mitEinheit |= fm::EingabeLesen(w.f.Edit(i), sep).einheit != nullptr;
+      } catch (const fm::TFehler&) {
+      }
+    }
     const int zeichnungen = w.f.drawings;
     const bool berechnetVorher = w.k.Berechnet;
     try {
@@ -221,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
       rechenweg(w, e.what());
       muss(kennt(e.what()), e.what(), w.k);
+      if (mitEinheit) continue;
       muss(w.f.zusatzEdits == zusatzVorher, "a failed pass changed α, β or H", w.k);
       muss(w.f.edits == vorher, "a failed pass changed an edit", w.k);
       continue;
@@ -228,13 +252,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rechenweg(w, "");
 
     if (w.f.caption(fm::Beschriftung::Feld) == "Auswahl auf drei feste Größen beschränken") {
+      if (mitEinheit) continue;
       muss(w.f.edits == vorher && w.f.zusatzEdits == zusatzVorher, "a refused pass changed an edit",
            w.k);
       continue;
     }
     // A negative given is no body: the typed texts stay as they are.
     if (w.f.caption(fm::Beschriftung::Feld).ends_with(" negativ: kein Körper")) {
-      muss(w.f.edits == vorher, "a pass with a negative given changed an edit", w.k);
+      muss(mitEinheit || w.f.edits == vorher, "a pass with a negative given changed an edit", w.k);
       muss(!w.k.Berechnet && w.f.red && !w.f.drawingVisible, "a negative given drawn", w.k);
       continue;
     }
@@ -247,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     // α, β and H: written back only with a body; H may have none.
-    if (!w.k.Berechnet)
+    if (!w.k.Berechnet && !mitEinheit)
       muss(w.f.zusatzEdits == zusatzVorher, "α, β or H changed without a body", w.k);
     for (const std::string& text : w.f.zusatzEdits) {
       if (text == zusatzVorher[&text - w.f.zusatzEdits.data()] || text == "–") continue;

@@ -30,7 +30,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t"
   log="$out/$t.log"
   status=0
-  "$out/$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  dict=()
+  [[ -f "fuzz/$t.dict" ]] && dict=(-dict="fuzz/$t.dict")
+  "$out/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$t-" "$out/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1 ||
     status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

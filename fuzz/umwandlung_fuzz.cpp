@@ -1,6 +1,8 @@
 // Any bytes as an edit's text: a number or the conversion error, never a
 // crash; every accepted number re-formats and re-reads to the same text, and
-// agrees with the standard library's reading of the same digits.
+// agrees with the standard library's reading of the same digits. A number
+// with a unit converts into every body unit and, where that is exact, back
+// to the digits typed.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "calc/fehler.h"
 #include "calc/wertformat.h"
+#include "input/einheiten.h"
 #include "input/umwandlung.h"
 
 namespace {
@@ -82,11 +85,61 @@ void pruefe(std::string_view text, char sep) {
   }
 }
 
+// The same bytes read with a unit after the number.
+void pruefeEinheit(std::string_view text, char sep) {
+  fm::TEingabe e;
+  try {
+    e = fm::EingabeLesen(text, sep);
+  } catch (const fm::TUmwandlungsFehler&) {
+    return;
+  }
+  if (!e.einheit) {
+    // Without a unit it is the plain reading.
+    bool auchSo = true;
+    try {
+      (void)fm::TextZuZahl(text, sep);
+    } catch (const fm::TUmwandlungsFehler&) {
+      auchSo = false;
+    } catch (const fm::TGleitkommaFehler&) {
+    }
+    muss(auchSo, "a bare number read with units but not without", text, sep);
+    return;
+  }
+  for (fm::TEinheit nach : fm::kEinheiten) {
+    fm::TZiffern z;
+    try {
+      z = fm::Umrechnen(e.zahl, *e.einheit, nach);
+    } catch (const fm::TGleitkommaFehler&) {
+      continue;  // beyond a double on the way to Zoll
+    }
+    // Exponents near the reader's cap are far beyond any double.
+    if (z.stellen > 1'000'000'000 || z.stellen < -1'000'000'000) continue;
+    // Its text reads back to the same value.
+    const std::string t = fm::ZiffernText(z, sep);
+    fm::TZiffern wieder;
+    const std::size_t ende = fm::ZahlLesen(t, sep, wieder);
+    muss(ende == t.size(), "a converted text is not one number", text, sep);
+    muss(fm::ZiffernText(wieder, sep) == t, "a converted text changes when read back", text, sep);
+    if (nach == fm::TEinheit::Zoll || e.einheit->art == fm::TArt::Winkel ||
+        e.zahl.restNichtNull)
+      continue;
+    // Exact: back into the typed unit's length unit gives the digits typed.
+    fm::TZiffern zurueck =
+        fm::Umrechnen(z, e.einheit->art, nach, e.einheit->laenge);
+    if (!zurueck.ziffern.empty()) zurueck.stellen -= e.einheit->zehner;
+    muss(fm::ZiffernText(zurueck, sep) == fm::ZiffernText(e.zahl, sep) ||
+             nach == fm::TEinheit::LE || e.einheit->laenge == fm::TEinheit::Zoll,
+         "a conversion is not exact", text, sep);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   pruefe(text, ',');
   pruefe(text, '.');
+  pruefeEinheit(text, ',');
+  pruefeEinheit(text, '.');
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/groessen.h"
 #include "calc/pruefung.h"
 #include "calc/rechenweg.h"
 #include "calc/relationen.h"
@@ -11,7 +12,7 @@ namespace fm {
 
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M };
+using namespace nr;
 
 void Status(FormPort& f, std::string_view text) {
   f.setCaption(Beschriftung::Feld, text);

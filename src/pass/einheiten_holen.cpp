@@ -66,6 +66,18 @@ void EinheitenUebernehmen(TKoerper& k, FormPort& f) {
       return;  // the reading reports it, edit by edit
     }
   }
+  // Every value read must fit a double in the new unit too, or nothing
+  // changes and the reading reports what does not fit.
+  for (int i = 1; i <= kGroessen; ++i) {
+    if (!Gelesen(k, i)) continue;
+    try {
+      const auto z = Umgerechnet(f.editText(i), i, sep, alt, neu);
+      if (!z) return;
+      (void)ZiffernZuZahl(*z);
+    } catch (const TFehler&) {
+      return;
+    }
+  }
   if (neu != alt) EinheitWechseln(k, f, neu);
   for (int i = 1; i <= kGroessen; ++i) {
     if (!Gelesen(k, i)) continue;

@@ -5,13 +5,26 @@
 #include <initializer_list>
 
 #include "calc/koerper.h"
+#include "calc/namen.h"
 #include "core/fake_form.h"
 #include "input/wahl.h"
 
 namespace fm::test {
 
-// Selection flag indices.
-enum Flag { kM = 1, kO, kV, kG2, kG1, kS, kHs, kH, kA2, kA1, kBlink };
+// Selection flag indices, from the quantities' numbers.
+enum Flag {
+  kM = FlagDerGroesse(nr::M),
+  kO = FlagDerGroesse(nr::O),
+  kV = FlagDerGroesse(nr::V),
+  kG2 = FlagDerGroesse(nr::G2),
+  kG1 = FlagDerGroesse(nr::G1),
+  kS = FlagDerGroesse(nr::S),
+  kHs = FlagDerGroesse(nr::HS),
+  kH = FlagDerGroesse(nr::H),
+  kA2 = FlagDerGroesse(nr::A2),
+  kA1 = FlagDerGroesse(nr::A1),
+  kBlink = kA1 + 1
+};
 
 struct Fenster {
   TKoerper k;

@@ -1,0 +1,132 @@
+// The body's unit in the real window: typed units, the unit list, the
+// cone's diameters and the litres, each through whole passes.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "calc/einheit.h"
+#include "gui/form_fixture.h"
+
+namespace fm::test {
+namespace {
+
+struct EinheitFenster : ::testing::Test {
+  LocaleScope de{QLocale::German};
+  std::unique_ptr<TForm1> f = startForm();
+
+  void enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+    settle(*f);
+  }
+  // As the user picks it from the list.
+  void waehle(TEinheit e) {
+    const int i = f->Einheit->findText(QString::fromLatin1(Einheitname(e)));
+    ASSERT_GE(i, 0);
+    f->Einheit->setCurrentIndex(i);
+    emit f->Einheit->activated(i);
+    settle(*f);
+  }
+  QStringList edits() const {
+    QStringList t;
+    for (ui::Edit* e : {f->Edit0, f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Edit6,
+                        f->Edit7, f->Edit8, f->Edit9, f->Edit10})
+      t << e->text();
+    return t;
+  }
+};
+
+TEST_F(EinheitFenster, StartsInCmWithTheLitres) {
+  EXPECT_EQ(f->Einheit->currentText(), "cm");
+  EXPECT_EQ(f->einheit(), TEinheit::cm);
+  EXPECT_FALSE(f->Durchmesser->isEnabled()) << "diameters are the cone's";
+  EXPECT_TRUE(f->Liter->isReadOnly());
+  // cm³ are ml.
+  EXPECT_EQ(f->Liter->text(), "V = " + f->Edit8->text() + " ml") << f->koerper();
+}
+
+TEST_F(EinheitFenster, MixedUnitsEndInCm) {
+  typeInto(f->Edit1, "1,2 m");
+  typeInto(f->Edit2, "80 cm");
+  typeInto(f->Edit3, "45 cm");
+  enter(f->Edit3);
+  EXPECT_EQ(f->Feld->caption(), "a1,a2 und h gegeben");
+  EXPECT_EQ(f->Edit1->text(), "120,00");
+  EXPECT_EQ(f->Edit2->text(), "80,00");
+  EXPECT_EQ(f->Edit3->text(), "45,00");
+  EXPECT_EQ(f->Edit8->text(), "456000,00");
+  EXPECT_EQ(f->Einheit->currentText(), "cm");
+  EXPECT_EQ(f->Liter->text(), "V = 456,00 l");
+}
+
+TEST_F(EinheitFenster, ASmallerUnitTypedSwitchesTheList) {
+  waehle(TEinheit::m);
+  typeInto(f->Edit1, "1,2");
+  typeInto(f->Edit3, "45 cm");
+  enter(f->Edit3);
+  EXPECT_EQ(f->Einheit->currentText(), "cm");
+  EXPECT_EQ(f->Edit1->text(), "120,00");
+  EXPECT_EQ(f->Edit3->text(), "45,00");
+}
+
+TEST_F(EinheitFenster, TheListConvertsEveryValue) {
+  const QStringList cm = edits();
+  const double v = f->koerper().V;
+  const QString liter = f->Liter->text();
+  waehle(TEinheit::mm);
+  EXPECT_EQ(f->Edit1->text(), "80,00");
+  EXPECT_DOUBLE_EQ(f->koerper().V, v * 1000);
+  EXPECT_EQ(f->Liter->text(), liter) << "the same body";
+  waehle(TEinheit::cm);
+  EXPECT_EQ(edits(), cm);
+  // LE keeps the numbers and has no litres.
+  waehle(TEinheit::LE);
+  EXPECT_EQ(edits(), cm);
+  EXPECT_EQ(f->Liter->text(), "");
+}
+
+TEST_F(EinheitFenster, ABucketByItsDiameters) {
+  typeInto(f->Edit0, "0");
+  f->Berechnung->click();
+  settle(*f);
+  ASSERT_TRUE(f->Durchmesser->isEnabled());
+  const QString r1 = f->Edit1->text();
+  f->Durchmesser->click();
+  settle(*f);
+  EXPECT_EQ(f->Gs1->caption(), "d1");
+  EXPECT_EQ(f->Gs2->caption(), "d2");
+  EXPECT_EQ(f->Edit1->text(), "16,00") << "r1 " << r1.toStdString() << " shown as diameter";
+  // a1, a2, V given.
+  f->CheckBox3->click();
+  f->CheckBox8->click();
+  typeInto(f->Edit1, "24");
+  typeInto(f->Edit2, "30");
+  typeInto(f->Edit8, "10 l");
+  enter(f->Edit8);
+  EXPECT_EQ(f->Edit3->text(), "17,39") << f->koerper();
+  EXPECT_EQ(f->Edit1->text(), "24,00");
+  EXPECT_EQ(f->koerper().a1, 12);
+  EXPECT_EQ(f->Liter->text(), "V = 10,00 l");
+  // Leaving cone mode unticks nothing, but shows a1 and a2.
+  typeInto(f->Edit0, "4");
+  f->Berechnung->click();
+  settle(*f);
+  EXPECT_EQ(f->Gs1->caption(), "a&1");
+  EXPECT_FALSE(f->Durchmesser->isEnabled());
+  EXPECT_TRUE(f->Durchmesser->isChecked());
+}
+
+TEST_F(EinheitFenster, AUnitOfTheWrongKindChangesNothing) {
+  BoxRecorder boxes;
+  const QStringList vorher = edits();
+  typeInto(f->Edit1, "5 cm²");
+  enter(f->Edit1);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(boxes.texts[0], "'5 cm²' ist keine Länge.");
+  QStringList jetzt = edits();
+  jetzt[1] = vorher[1];
+  EXPECT_EQ(jetzt, vorher);
+  EXPECT_EQ(f->Edit1->text(), "5 cm²") << "what was typed stays";
+  EXPECT_EQ(f->Einheit->currentText(), "cm");
+}
+
+}  // namespace
+}  // namespace fm::test
