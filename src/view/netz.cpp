@@ -196,7 +196,7 @@ double ImUhrzeigersinn(TPunktD a, TPunktD b) {
 // meet, and their sides by their ends.
 class TLaschen {
  public:
-  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol), enden_(4 * netz.teile.size()) {
+  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol), enden_(Enden(netz)) {
     std::vector<TUmriss> umrisse;
     for (const TNetzteil& t : netz_.teile) umrisse.emplace_back(t.umriss(), tol_);
     // Boxes beyond the grid (the tabs' at the net's edge) count to its
@@ -242,19 +242,26 @@ class TLaschen {
       const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
       umriss[umriss.size() - 2] = u2;
       umriss.back() = v2;
-      TUmriss kandidat(umriss, tol_);
-      if (!frei(kandidat)) continue;
+      kandidat_.neu(umriss, tol_);
+      if (!frei(kandidat_)) continue;
       TSeite basis = s;
       std::reverse(basis.punkte.begin(), basis.punkte.end());
       TNetzteil t{TTeilArt::Lasche, {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)}};
       for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
       netz_.teile.push_back(std::move(t));
-      aufnehmen(netz_.teile.size() - 1, std::move(kandidat));
+      aufnehmen(netz_.teile.size() - 1, kandidat_);
       return;
     }
   }
 
  private:
+  // The sides' ends now and with a tab on every side.
+  static std::size_t Enden(const TNetz& netz) {
+    std::size_t n = 0;
+    for (const TNetzteil& t : netz.teile) n += t.seiten.size();
+    return 10 * n;
+  }
+
   std::size_t Zelle(double v, double v0, double je) const {
     const double z = je * (v - v0);
     if (!(z > 0)) return 0;
@@ -330,6 +337,7 @@ class TLaschen {
   std::vector<std::uint32_t> gesehen_;
   std::uint32_t runde_ = 0;
   TOrte enden_;
+  TUmriss kandidat_;
 };
 
 struct TMantel {
@@ -381,6 +389,8 @@ double Grad(double w) {
   return w * 180 / kPi;
 }
 
+void Vieleckmantellaschen(TNetz& netz, const TGroessen& g);
+
 void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const bool prisma = g.gross == g.klein;
   if (prisma) a = TAnordnung::Reihe;
@@ -424,18 +434,26 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const std::vector<TPunktD>& erste = m.flaechen.front();
   TextAnSeite(netz, netz.teile.front(), erste[3], erste[0], s);
 
-  if (!g.laschen) return;
+  if (g.laschen) Vieleckmantellaschen(netz, g);
+}
+
+// The widest a tab of a pyramid's net may be.
+double Laschenbreite(const TGroessen& g) {
+  return 0.3 * std::min(g.gross, g.s);
+}
+
+void Vieleckmantellaschen(TNetz& netz, const TGroessen& g) {
   const double tol = 1e-9 * std::max(g.gross, g.s);
-  const double breite = 0.3 * std::min(g.gross, g.s);
+  const double breite = Laschenbreite(g);
   // The chain's free end, then around the base and the top.
+  // Room for every tab, so that the sides they are set on stay in place.
+  netz.teile.reserve(netz.teile.size() + 1 + 2 * static_cast<std::size_t>(g.n));
   TLaschen laschen(netz, tol);
-  const TSeite ende = netz.teile.front().seiten.back();
-  laschen.setzen(ende, breite);
+  laschen.setzen(netz.teile.front().seiten.back(), breite);
   for (std::size_t i = static_cast<std::size_t>(g.n); i < static_cast<std::size_t>(g.n) + 2; ++i)
-    if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche) {
-      const std::vector<TSeite> seiten = netz.teile[i].seiten;
-      for (std::size_t j = 1; j < seiten.size(); ++j) laschen.setzen(seiten[j], breite);
-    }
+    if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche)
+      for (std::size_t j = 1; j < netz.teile[i].seiten.size(); ++j)
+        laschen.setzen(netz.teile[i].seiten[j], breite);
 }
 
 // The sector of a cone frustum with the apex above, its middle pointing
@@ -588,10 +606,35 @@ TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
     Vieleckmantel(netz, g, wahl.anordnung);
   } else {
     TNetz reihe = netz;
-    Vieleckmantel(netz, g, TAnordnung::Faecher);
-    Vieleckmantel(reihe, g, TAnordnung::Reihe);
+    TGroessen ohne = g;
+    ohne.laschen = false;
+    Vieleckmantel(netz, ohne, TAnordnung::Faecher);
+    Vieleckmantel(reihe, ohne, TAnordnung::Reihe);
     Rahmen(netz);
     Rahmen(reihe);
+    if (g.laschen) {
+      // Tabs reach at most their greatest width beyond the pieces' box: a
+      // layout's tabs are set only where they could turn the choice.
+      auto rand = [&](const TNetz& n) {
+        return Laschenbreite(g) * (1 + 1e-6) +
+               1e-9 * std::max({std::abs(n.min.x), std::abs(n.min.y), std::abs(n.max.x),
+                                std::abs(n.max.y), n.breite(), n.hoehe()});
+      };
+      auto hoechstens = [&](const TNetz& n) {
+        return (n.breite() + 2 * rand(n)) * (n.hoehe() + 2 * rand(n)) * (1 + 1e-9);
+      };
+      auto mindestens = [](const TNetz& n) { return Flaeche(n) * (1 - 1e-9); };
+      const bool reiheSicher = hoechstens(reihe) < mindestens(netz);
+      const bool faecherSicher = hoechstens(netz) < mindestens(reihe);
+      if (!faecherSicher) {
+        Vieleckmantellaschen(reihe, g);
+        Rahmen(reihe);
+      }
+      if (!reiheSicher) {
+        Vieleckmantellaschen(netz, g);
+        Rahmen(netz);
+      }
+    }
     if (Flaeche(reihe) < Flaeche(netz)) netz = std::move(reihe);
   }
   Falze(netz);

@@ -92,7 +92,8 @@ TKasten Kasten(const std::vector<TPunktD>& u) {
   return k;
 }
 
-TUmriss::TUmriss(std::vector<TPunktD> punkte, double tol) : p_(std::move(punkte)) {
+void TUmriss::neu(const std::vector<TPunktD>& punkte, double tol) {
+  p_.assign(punkte.begin(), punkte.end());
   const std::size_t n = p_.size();
   kasten_ = Kasten(p_);
   l_.resize(n);

@@ -20,8 +20,11 @@ TKasten Kasten(const std::vector<TPunktD>& u);
 
 class TUmriss {
  public:
+  TUmriss() = default;
   // tol as the overlap tests are given it; a non-empty outline.
-  TUmriss(std::vector<TPunktD> punkte, double tol);
+  TUmriss(const std::vector<TPunktD>& punkte, double tol) { neu(punkte, tol); }
+  // Another outline in the same storage.
+  void neu(const std::vector<TPunktD>& punkte, double tol);
 
   std::size_t groesse() const { return p_.size(); }
   TPunktD punkt(std::size_t i) const { return p_[i]; }
