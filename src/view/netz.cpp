@@ -430,9 +430,12 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   TextAnSeite(netz, t, mitte[m.unten], mitte[m.unten + 1], gross);
   if (g.klein > 0) TextAnSeite(netz, t, mitte[m.oben], mitte[m.oben + 1], klein);
   netz.texte.push_back({Mitte(t.umriss()), hs});
-  // s on the chain's free leg, where it crowds no other measure.
+  // s on the chain's free leg, where it crowds no other measure: above hs
+  // (at the middle's height) and below a2, as narrow faces would put s and
+  // hs side by side at one height.
   const std::vector<TPunktD>& erste = m.flaechen.front();
-  TextAnSeite(netz, netz.teile.front(), erste[3], erste[0], s);
+  const TPunktD bein = erste[3] + 0.3 * (erste[0] - erste[3]);
+  netz.texte.push_back({bein + 0.25 * (Mitte(netz.teile.front().umriss()) - bein), s});
 
   if (g.laschen) Vieleckmantellaschen(netz, g);
 }
