@@ -48,8 +48,14 @@ BENCHMARK_CAPTURE(NetzFenster, Ecken4, 4, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NetzFenster, Ecken12, 12, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NetzFenster, Ecken100, 100, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NetzFenster, Kegel, 0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(NetzFenster, Ecken12Laschen, 12, true)->Unit(benchmark::kMicrosecond);
+// With glue tabs, each checked against the pieces beside it: the cone and
+// the fewest, a few and the most corners within the budget.
 BENCHMARK_CAPTURE(NetzFenster, KegelLaschen, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken3Laschen, 3, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken4Laschen, 4, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken6Laschen, 6, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken12Laschen, 12, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100Laschen, 100, true)->Unit(benchmark::kMicrosecond);
 
 // A cone frustum in cm grown until its net needs ten A4 pages or more.
 void NetzPdf(benchmark::State& state) {

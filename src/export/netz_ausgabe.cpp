@@ -12,6 +12,7 @@ namespace fm {
 namespace {
 
 constexpr double kStiftMm = 0.25;
+constexpr double kMassPunkt = 8;  // the measures' font size
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
@@ -27,6 +28,12 @@ QPen Stift(TStrich art) {
   return pen;
 }
 
+QFont Schriftart(double punkt) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(punkt);
+  return f;
+}
+
 // Text at a point given in the painter's millimetres, in a font of `punkt`
 // points whatever the painter's scale: the transform is left for the text.
 void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
@@ -34,9 +41,7 @@ void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
   const QPointF ort = p.transform().map(mm);
   p.save();
   p.resetTransform();
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPointSizeF(punkt);
-  p.setFont(f);
+  p.setFont(Schriftart(punkt));
   const QRectF r = p.fontMetrics().boundingRect(text);
   QPointF links(ort.x() - r.width() / 2, ort.y() + r.height() / 2 - p.fontMetrics().descent());
   if (ausrichtung & Qt::AlignLeft) links.setX(ort.x());
@@ -59,8 +64,11 @@ void NetzMalen(QPainter& p, const TNetzDruck& d, const TSeitenplan& plan, int ze
         p.drawPolyline(linie);
       }
   }
-  for (const TNetzText& t : d.netz.texte)
-    Schrift(p, seite(t.ort), Text(Masstext(t.mass, d.sep, d.einheit)), 8);
+  for (const TBeschriftung& b : Beschriftungen(d, plan, *p.device())) {
+    const TPunktD m = plan.AufSeite({b.kasten.x + b.kasten.b / 2, b.kasten.y + b.kasten.h / 2},
+                                    zeile, spalte);
+    Schrift(p, QPointF(m.x, m.y), b.text, kMassPunkt);
+  }
 }
 
 void Marken(QPainter& p, const TSeitenplan& plan, int zeile, int spalte) {
@@ -139,6 +147,22 @@ void Fuss(QPainter& p, const TNetz& netz, const TSeitenplan& plan, int zeile, in
 }
 
 }  // namespace
+
+std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
+                                          QPaintDevice& geraet) {
+  // The box Schrift centres on its point, in the device's pixels.
+  const QFontMetrics fm(Schriftart(kMassPunkt), &geraet);
+  const double jeMmX = geraet.logicalDpiX() / 25.4, jeMmY = geraet.logicalDpiY() / 25.4;
+  std::vector<TBeschriftung> b;
+  for (const TNetzText& t : d.netz.texte) {
+    const QString text = Text(Masstext(t.mass, d.sep, d.einheit));
+    const QRect r = fm.boundingRect(text);
+    const double breite = r.width() / jeMmX, hoehe = r.height() / jeMmY;
+    const TPunktD m = InEinerSeite(plan, plan.AufBlatt(t.ort), breite, hoehe);
+    b.push_back({text, {m.x - breite / 2, m.y - hoehe / 2, breite, hoehe}});
+  }
+  return b;
+}
 
 void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSeitenplan& plan) {
   geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "view/netz.h"
 #include "view/netz_seiten.h"
 
+class QPaintDevice;
 class QPagedPaintDevice;
 
 namespace fm {
@@ -19,6 +21,15 @@ struct TNetzDruck {
   char sep = ',';
   QString titel;  // what body it is
 };
+
+// A measure as the pages show it: its text and its box on the sheet in mm,
+// which one page's field holds whole.
+struct TBeschriftung {
+  QString text;
+  TRechteckD kasten;
+};
+std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
+                                          QPaintDevice& geraet);
 
 // Paints all pages of the plan; sets each page's size and orientation, and
 // the device's first page must not have been painted on.

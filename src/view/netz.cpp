@@ -1,9 +1,12 @@
 #include "view/netz.h"
 
+#include "view/netz_ueberlappung.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace fm {
@@ -111,42 +114,74 @@ void TextAnSeite(TNetz& netz, const TNetzteil& t, std::size_t i, TNetzMass m) {
   TextAnSeite(netz, t, t.seiten[i].punkte.front(), t.seiten[i].punkte.back(), std::move(m));
 }
 
+// Sides by a point at one of their ends, found again by its exact place (0
+// and -0 alike): a table of lists in one array each, as a net has hundreds.
+class TOrte {
+ public:
+  explicit TOrte(std::size_t erwartet) { faechern(2 * erwartet); }
+
+  void neu(TPunktD p, std::size_t teil, std::size_t seite) {
+    if (2 * (eintraege_.size() + 1) > kopf_.size()) faechern(2 * kopf_.size());
+    const std::size_t f = Fach(p);
+    eintraege_.push_back({p, static_cast<std::uint32_t>(teil), static_cast<std::uint32_t>(seite),
+                          kopf_[f]});
+    kopf_[f] = static_cast<std::int32_t>(eintraege_.size() - 1);
+  }
+  // f(teil, seite) for each side entered at p.
+  template <class F>
+  void an(TPunktD p, F f) const {
+    for (std::int32_t e = kopf_[Fach(p)]; e >= 0; e = eintraege_[e].naechster)
+      if (eintraege_[e].p.x == p.x && eintraege_[e].p.y == p.y)
+        f(std::size_t{eintraege_[e].teil}, std::size_t{eintraege_[e].seite});
+  }
+
+ private:
+  struct TEintrag {
+    TPunktD p;
+    std::uint32_t teil, seite;
+    std::int32_t naechster;
+  };
+
+  static std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v); }
+  std::size_t Fach(TPunktD p) const {
+    std::uint64_t h = Bits(p.x) * 0x9e3779b97f4a7c15u ^ Bits(p.y) * 0xc2b2ae3d27d4eb4fu;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h) & (kopf_.size() - 1);
+  }
+  void faechern(std::size_t n) {
+    std::size_t g = 16;
+    while (g < n) g *= 2;
+    kopf_.assign(g, -1);
+    for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+      const std::size_t f = Fach(eintraege_[e].p);
+      eintraege_[e].naechster = kopf_[f];
+      kopf_[f] = static_cast<std::int32_t>(e);
+    }
+  }
+
+  std::vector<TEintrag> eintraege_;
+  std::vector<std::int32_t> kopf_;
+};
+
 // Sides that two pieces share are folds, drawn once, with the earlier
 // piece. Found through the sides' starting points.
 void Falze(TNetz& netz) {
-  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> anfang;
+  std::size_t seiten = 0;
+  for (const TNetzteil& t : netz.teile) seiten += t.seiten.size();
+  TOrte anfang(seiten);
   for (std::size_t a = 0; a < netz.teile.size(); ++a)
-    for (std::size_t i = 0; i < netz.teile[a].seiten.size(); ++i) {
-      const TPunktD p = netz.teile[a].seiten[i].punkte.front();
-      anfang.insert({{p.x, p.y}, {a, i}});
-    }
+    for (std::size_t i = 0; i < netz.teile[a].seiten.size(); ++i)
+      anfang.neu(netz.teile[a].seiten[i].punkte.front(), a, i);
   for (std::size_t a = 0; a < netz.teile.size(); ++a)
-    for (TSeite& sa : netz.teile[a].seiten) {
-      const TPunktD ende = sa.punkte.back();
-      const auto [von, bis] = anfang.equal_range({ende.x, ende.y});
-      for (auto it = von; it != bis; ++it) {
-        const auto [b, j] = it->second;
-        if (b <= a) continue;
+    for (TSeite& sa : netz.teile[a].seiten)
+      anfang.an(sa.punkte.back(), [&](std::size_t b, std::size_t j) {
+        if (b <= a) return;
         TSeite& sb = netz.teile[b].seiten[j];
-        if (!(sb.punkte.back() == sa.punkte.front())) continue;
+        if (!(sb.punkte.back() == sa.punkte.front())) return;
         if (sa.strich != TStrich::Lasche) sa.strich = TStrich::Falz;
         sb.strich = TStrich::Falz;
         sb.zeichnen = false;
-      }
-    }
-}
-
-struct TKasten {
-  TPunktD min, max;
-};
-
-TKasten Kasten(const std::vector<TPunktD>& u) {
-  TKasten k{u.front(), u.front()};
-  for (const TPunktD& p : u) {
-    k.min = {std::min(k.min.x, p.x), std::min(k.min.y, p.y)};
-    k.max = {std::max(k.max.x, p.x), std::max(k.max.y, p.y)};
-  }
-  return k;
+      });
 }
 
 // The angle turned clockwise from direction a to direction b, in (0, 2 pi].
@@ -157,11 +192,27 @@ double ImUhrzeigersinn(TPunktD a, TPunktD b) {
 }
 
 // Glue tabs added to a net, with what each is checked against at hand: the
-// pieces' outlines and boxes, and their sides by their ends.
+// pieces' outlines, in the cells of a grid over the net that their boxes
+// meet, and their sides by their ends.
 class TLaschen {
  public:
-  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol) {
-    for (std::size_t i = 0; i < netz_.teile.size(); ++i) aufnehmen(i);
+  TLaschen(TNetz& netz, double tol) : netz_(netz), tol_(tol), enden_(Enden(netz)) {
+    std::vector<TUmriss> umrisse;
+    for (const TNetzteil& t : netz_.teile) umrisse.emplace_back(t.umriss(), tol_);
+    // Boxes beyond the grid (the tabs' at the net's edge) count to its
+    // border cells.
+    raster_ = umrisse.front().kasten();
+    for (const TUmriss& u : umrisse) {
+      const TKasten& k = u.kasten();
+      raster_.min = {std::min(raster_.min.x, k.min.x), std::min(raster_.min.y, k.min.y)};
+      raster_.max = {std::max(raster_.max.x, k.max.x), std::max(raster_.max.y, k.max.y)};
+    }
+    zellen_ = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(umrisse.size()))));
+    const double b = raster_.max.x - raster_.min.x, h = raster_.max.y - raster_.min.y;
+    jeX_ = b > 0 ? static_cast<double>(zellen_) / b : 0;
+    jeY_ = h > 0 ? static_cast<double>(zellen_) / h : 0;
+    inZelle_.resize(zellen_ * zellen_);
+    for (std::size_t i = 0; i < umrisse.size(); ++i) aufnehmen(i, std::move(umrisse[i]));
   }
 
   // A tab on side s of a piece: a trapezoid outside it, each end inside
@@ -184,42 +235,79 @@ class TLaschen {
     if (bu <= 0 || bv <= 0) return;
     const double cu = 1 / std::tan(bu), cv = 1 / std::tan(bv);
     double w = std::min({0.8 * l / (cu + cv), 0.25 * l, breiteMax});
+    // The outline: the side backwards, then the three new sides.
+    std::vector<TPunktD> umriss(s.punkte.rbegin(), s.punkte.rend());
+    umriss.resize(umriss.size() + 2);
     for (int versuch = 0; versuch < 4; ++versuch, w /= 2) {
-      TNetzteil t{TTeilArt::Lasche, {}};
+      const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
+      umriss[umriss.size() - 2] = u2;
+      umriss.back() = v2;
+      kandidat_.neu(umriss, tol_);
+      if (!frei(kandidat_)) continue;
       TSeite basis = s;
       std::reverse(basis.punkte.begin(), basis.punkte.end());
-      const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
-      t.seiten = {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)};
+      TNetzteil t{TTeilArt::Lasche, {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)}};
       for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
-      if (frei(t.umriss())) {
-        netz_.teile.push_back(std::move(t));
-        aufnehmen(netz_.teile.size() - 1);
-        return;
-      }
+      netz_.teile.push_back(std::move(t));
+      aufnehmen(netz_.teile.size() - 1, kandidat_);
+      return;
     }
   }
 
  private:
-  void aufnehmen(std::size_t i) {
-    umrisse_.push_back(netz_.teile[i].umriss());
-    kaesten_.push_back(Kasten(umrisse_.back()));
+  // The sides' ends now and with a tab on every side.
+  static std::size_t Enden(const TNetz& netz) {
+    std::size_t n = 0;
+    for (const TNetzteil& t : netz.teile) n += t.seiten.size();
+    return 10 * n;
+  }
+
+  std::size_t Zelle(double v, double v0, double je) const {
+    const double z = je * (v - v0);
+    if (!(z > 0)) return 0;
+    if (z >= static_cast<double>(zellen_ - 1)) return zellen_ - 1;
+    return static_cast<std::size_t>(z);
+  }
+  // f(x, y) for the cells that box k meets.
+  template <class F>
+  void Zellen(const TKasten& k, F f) const {
+    const std::size_t x0 = Zelle(k.min.x, raster_.min.x, jeX_),
+                      x1 = Zelle(k.max.x, raster_.min.x, jeX_);
+    const std::size_t y0 = Zelle(k.min.y, raster_.min.y, jeY_),
+                      y1 = Zelle(k.max.y, raster_.min.y, jeY_);
+    for (std::size_t y = y0; y <= y1; ++y)
+      for (std::size_t x = x0; x <= x1; ++x) f(y * zellen_ + x);
+  }
+
+  void aufnehmen(std::size_t i, TUmriss umriss) {
+    Zellen(umriss.kasten(), [&](std::size_t z) { inZelle_[z].push_back(static_cast<std::uint32_t>(i)); });
+    umrisse_.push_back(std::move(umriss));
+    gesehen_.push_back(0);
     for (std::size_t j = 0; j < netz_.teile[i].seiten.size(); ++j) {
       const TSeite& s = netz_.teile[i].seiten[j];
       for (const TPunktD& p : {s.punkte.front(), s.punkte.back()})
-        enden_.insert({{p.x, p.y}, {i, j}});
+        enden_.neu(p, i, j);
     }
   }
 
-  bool frei(const std::vector<TPunktD>& umriss) const {
-    const TKasten k = Kasten(umriss);
-    for (std::size_t i = 0; i < umrisse_.size(); ++i) {
-      const TKasten& x = kaesten_[i];
-      if (k.min.x >= x.max.x - tol_ || x.min.x >= k.max.x - tol_ || k.min.y >= x.max.y - tol_ ||
-          x.min.y >= k.max.y - tol_)
-        continue;
-      if (Ueberlappen(umriss, umrisse_[i], tol_)) return false;
-    }
-    return true;
+  // The outlines whose boxes meet the candidate's share a cell with it;
+  // each is looked at once.
+  bool frei(const TUmriss& u) {
+    const TKasten& k = u.kasten();
+    ++runde_;
+    bool frei = true;
+    Zellen(k, [&](std::size_t z) {
+      for (const std::uint32_t i : inZelle_[z]) {
+        if (!frei || gesehen_[i] == runde_) continue;
+        gesehen_[i] = runde_;
+        const TKasten& x = umrisse_[i].kasten();
+        if (k.min.x >= x.max.x - tol_ || x.min.x >= k.max.x - tol_ ||
+            k.min.y >= x.max.y - tol_ || x.min.y >= k.max.y - tol_)
+          continue;
+        if (Ueberlappen(u, umrisse_[i], tol_)) frei = false;
+      }
+    });
+    return frei;
   }
 
   // The angle left free outside a piece at corner p of side u-v, beginning
@@ -228,23 +316,28 @@ class TLaschen {
   // next side of any piece at p.
   double freiwinkel(TPunktD u, TPunktD v, TPunktD p, TPunktD e, bool uhrzeigersinn) const {
     double frei = 2 * kPi;
-    const auto [von, bis] = enden_.equal_range({p.x, p.y});
-    for (auto it = von; it != bis; ++it) {
-      const TSeite& s = netz_.teile[it->second.first].seiten[it->second.second];
+    enden_.an(p, [&](std::size_t teil, std::size_t seite) {
+      const TSeite& s = netz_.teile[teil].seiten[seite];
       const TPunktD a = s.punkte.front(), b = s.punkte.back();
-      if ((a == u && b == v) || (a == v && b == u)) continue;
+      if ((a == u && b == v) || (a == v && b == u)) return;
       const TPunktD andere = a == p ? s.punkte[1] : s.punkte[s.punkte.size() - 2];
       frei = std::min(
           frei, uhrzeigersinn ? ImUhrzeigersinn(e, andere - p) : ImUhrzeigersinn(andere - p, e));
-    }
+    });
     return frei;
   }
 
   TNetz& netz_;
   double tol_;
-  std::vector<std::vector<TPunktD>> umrisse_;
-  std::vector<TKasten> kaesten_;
-  std::multimap<std::pair<double, double>, std::pair<std::size_t, std::size_t>> enden_;
+  std::vector<TUmriss> umrisse_;
+  TKasten raster_;
+  std::size_t zellen_ = 1;
+  double jeX_ = 0, jeY_ = 0;
+  std::vector<std::vector<std::uint32_t>> inZelle_;
+  std::vector<std::uint32_t> gesehen_;
+  std::uint32_t runde_ = 0;
+  TOrte enden_;
+  TUmriss kandidat_;
 };
 
 struct TMantel {
@@ -296,6 +389,8 @@ double Grad(double w) {
   return w * 180 / kPi;
 }
 
+void Vieleckmantellaschen(TNetz& netz, const TGroessen& g);
+
 void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const bool prisma = g.gross == g.klein;
   if (prisma) a = TAnordnung::Reihe;
@@ -335,22 +430,33 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   TextAnSeite(netz, t, mitte[m.unten], mitte[m.unten + 1], gross);
   if (g.klein > 0) TextAnSeite(netz, t, mitte[m.oben], mitte[m.oben + 1], klein);
   netz.texte.push_back({Mitte(t.umriss()), hs});
-  // s on the chain's free leg, where it crowds no other measure.
+  // s on the chain's free leg, where it crowds no other measure: above hs
+  // (at the middle's height) and below a2, as narrow faces would put s and
+  // hs side by side at one height.
   const std::vector<TPunktD>& erste = m.flaechen.front();
-  TextAnSeite(netz, netz.teile.front(), erste[3], erste[0], s);
+  const TPunktD bein = erste[3] + 0.3 * (erste[0] - erste[3]);
+  netz.texte.push_back({bein + 0.25 * (Mitte(netz.teile.front().umriss()) - bein), s});
 
-  if (!g.laschen) return;
+  if (g.laschen) Vieleckmantellaschen(netz, g);
+}
+
+// The widest a tab of a pyramid's net may be.
+double Laschenbreite(const TGroessen& g) {
+  return 0.3 * std::min(g.gross, g.s);
+}
+
+void Vieleckmantellaschen(TNetz& netz, const TGroessen& g) {
   const double tol = 1e-9 * std::max(g.gross, g.s);
-  const double breite = 0.3 * std::min(g.gross, g.s);
+  const double breite = Laschenbreite(g);
   // The chain's free end, then around the base and the top.
+  // Room for every tab, so that the sides they are set on stay in place.
+  netz.teile.reserve(netz.teile.size() + 1 + 2 * static_cast<std::size_t>(g.n));
   TLaschen laschen(netz, tol);
-  const TSeite ende = netz.teile.front().seiten.back();
-  laschen.setzen(ende, breite);
+  laschen.setzen(netz.teile.front().seiten.back(), breite);
   for (std::size_t i = static_cast<std::size_t>(g.n); i < static_cast<std::size_t>(g.n) + 2; ++i)
-    if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche) {
-      const std::vector<TSeite> seiten = netz.teile[i].seiten;
-      for (std::size_t j = 1; j < seiten.size(); ++j) laschen.setzen(seiten[j], breite);
-    }
+    if (i < netz.teile.size() && netz.teile[i].art != TTeilArt::Lasche)
+      for (std::size_t j = 1; j < netz.teile[i].seiten.size(); ++j)
+        laschen.setzen(netz.teile[i].seiten[j], breite);
 }
 
 // The sector of a cone frustum with the apex above, its middle pointing
@@ -455,84 +561,6 @@ std::vector<TPunktD> TNetzteil::umriss() const {
   return u;
 }
 
-namespace {
-
-// Distance of p from the segment a-b.
-double Abstand(TPunktD p, TPunktD a, TPunktD b) {
-  const TPunktD d = b - a;
-  const double l2 = d.x * d.x + d.y * d.y;
-  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / l2, 0.0, 1.0) : 0;
-  return Laenge(p - (a + t * d));
-}
-
-// Strictly inside: by the crossing rule, and farther than tol from the
-// outline.
-bool Innen(TPunktD p, const std::vector<TPunktD>& u, double tol) {
-  bool innen = false;
-  for (std::size_t i = 0, j = u.size() - 1; i < u.size(); j = i++) {
-    const bool nahe =
-        p.x >= std::min(u[i].x, u[j].x) - tol && p.x <= std::max(u[i].x, u[j].x) + tol &&
-        p.y >= std::min(u[i].y, u[j].y) - tol && p.y <= std::max(u[i].y, u[j].y) + tol;
-    if (nahe && Abstand(p, u[j], u[i]) <= tol) return false;
-    if ((u[i].y > p.y) != (u[j].y > p.y) &&
-        p.x < (u[j].x - u[i].x) * (p.y - u[i].y) / (u[j].y - u[i].y) + u[i].x)
-      innen = !innen;
-  }
-  return innen;
-}
-
-// Signed distance of p from the line through a and b, left positive.
-double Seitenabstand(TPunktD p, TPunktD a, TPunktD b) {
-  return Kreuz(b - a, p - a) / Laenge(b - a);
-}
-
-bool Kreuzen(TPunktD a, TPunktD b, TPunktD c, TPunktD d, double tol) {
-  if (Laenge(b - a) <= tol || Laenge(d - c) <= tol) return false;
-  const double c1 = Seitenabstand(c, a, b), d1 = Seitenabstand(d, a, b);
-  const double a1 = Seitenabstand(a, c, d), b1 = Seitenabstand(b, c, d);
-  return ((c1 > tol && d1 < -tol) || (c1 < -tol && d1 > tol)) &&
-         ((a1 > tol && b1 < -tol) || (a1 < -tol && b1 > tol));
-}
-
-// Some point of a strictly inside b: a corner, or a point just inside a at
-// the middle of a side. Points outside b's box are not looked at.
-bool TeilIn(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, const TKasten& kb,
-            double tol) {
-  auto moeglich = [&](TPunktD p) {
-    return p.x > kb.min.x + tol && p.x < kb.max.x - tol && p.y > kb.min.y + tol &&
-           p.y < kb.max.y - tol;
-  };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const TPunktD p = a[i], q = a[(i + 1) % a.size()];
-    if (moeglich(p) && Innen(p, b, tol)) return true;
-    const double l = Laenge(q - p);
-    if (l <= tol) continue;
-    const TPunktD innen =
-        0.5 * (p + q) + (std::max(10 * tol, 1e-6 * l) / l) * TPunktD{p.y - q.y, q.x - p.x};
-    if (moeglich(innen) && Innen(innen, b, tol)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool Ueberlappen(const std::vector<TPunktD>& a, const std::vector<TPunktD>& b, double tol) {
-  const TKasten ka = Kasten(a), kb = Kasten(b);
-  if (ka.min.x >= kb.max.x - tol || kb.min.x >= ka.max.x - tol || ka.min.y >= kb.max.y - tol ||
-      kb.min.y >= ka.max.y - tol)
-    return false;
-  // Only b's sides that reach into a's box can cross a side of a.
-  for (std::size_t j = 0; j < b.size(); ++j) {
-    const TPunktD c = b[j], d = b[(j + 1) % b.size()];
-    if (std::max(c.x, d.x) < ka.min.x - tol || std::min(c.x, d.x) > ka.max.x + tol ||
-        std::max(c.y, d.y) < ka.min.y - tol || std::min(c.y, d.y) > ka.max.y + tol)
-      continue;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (Kreuzen(a[i], a[(i + 1) % a.size()], c, d, tol)) return true;
-  }
-  return TeilIn(a, b, kb, tol) || TeilIn(b, a, ka, tol);
-}
-
 TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
   TNetz netz;
   const bool kegel = k.Kegel;
@@ -581,10 +609,35 @@ TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
     Vieleckmantel(netz, g, wahl.anordnung);
   } else {
     TNetz reihe = netz;
-    Vieleckmantel(netz, g, TAnordnung::Faecher);
-    Vieleckmantel(reihe, g, TAnordnung::Reihe);
+    TGroessen ohne = g;
+    ohne.laschen = false;
+    Vieleckmantel(netz, ohne, TAnordnung::Faecher);
+    Vieleckmantel(reihe, ohne, TAnordnung::Reihe);
     Rahmen(netz);
     Rahmen(reihe);
+    if (g.laschen) {
+      // Tabs reach at most their greatest width beyond the pieces' box: a
+      // layout's tabs are set only where they could turn the choice.
+      auto rand = [&](const TNetz& n) {
+        return Laschenbreite(g) * (1 + 1e-6) +
+               1e-9 * std::max({std::abs(n.min.x), std::abs(n.min.y), std::abs(n.max.x),
+                                std::abs(n.max.y), n.breite(), n.hoehe()});
+      };
+      auto hoechstens = [&](const TNetz& n) {
+        return (n.breite() + 2 * rand(n)) * (n.hoehe() + 2 * rand(n)) * (1 + 1e-9);
+      };
+      auto mindestens = [](const TNetz& n) { return Flaeche(n) * (1 - 1e-9); };
+      const bool reiheSicher = hoechstens(reihe) < mindestens(netz);
+      const bool faecherSicher = hoechstens(netz) < mindestens(reihe);
+      if (!faecherSicher) {
+        Vieleckmantellaschen(reihe, g);
+        Rahmen(reihe);
+      }
+      if (!reiheSicher) {
+        Vieleckmantellaschen(netz, g);
+        Rahmen(netz);
+      }
+    }
     if (Flaeche(reihe) < Flaeche(netz)) netz = std::move(reihe);
   }
   Falze(netz);

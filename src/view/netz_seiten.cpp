@@ -1,6 +1,8 @@
 #include "view/netz_seiten.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/fehler.h"
 #include "calc/wertformat.h"
@@ -62,6 +64,28 @@ std::vector<TPunktD> TSeitenplan::Marken() const {
     for (int s = 0; s < spalten; ++s)
       m.push_back({s * schrittB() + feld.b / 2, (z + 1) * schrittH() + kUeberlappung / 2});
   return m;
+}
+
+TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h) {
+  // Into [von, bis] with room for a half width r each side; centred where
+  // there is not room.
+  auto hinein = [](double m, double r, double von, double bis) {
+    if (bis - von < 2 * r) return (von + bis) / 2;
+    return std::clamp(m, von + r, bis - r);
+  };
+  TPunktD best = mitte;
+  double weg = std::numeric_limits<double>::infinity();
+  for (int z = 0; z < plan.zeilen; ++z)
+    for (int s = 0; s < plan.spalten; ++s) {
+      const TRechteckD a = plan.Ausschnitt(z, s);
+      const TPunktD q{hinein(mitte.x, b / 2, a.x, a.x + a.b), hinein(mitte.y, h / 2, a.y, a.y + a.h)};
+      const double d = std::hypot(q.x - mitte.x, q.y - mitte.y);
+      if (d < weg) {
+        weg = d;
+        best = q;
+      }
+    }
+  return best;
 }
 
 TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k) {

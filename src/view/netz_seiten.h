@@ -64,6 +64,11 @@ struct TSeitenplan {
   TPunktD pruefEnde() const { return {feld.x + kPruefstrecke, seiteH - kSeitenrand - 6}; }
 };
 
+// Where a label of b x h mm meant to be centred at `mitte` on the sheet goes:
+// moved the shortest way off the seams into the field of the page that
+// needs the least move, so that one page shows it whole.
+TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h);
+
 // The tiling at scale 1 : k on A4, upright or across, whichever needs fewer
 // pages (upright when equal).
 TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k);

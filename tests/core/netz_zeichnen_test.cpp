@@ -8,6 +8,7 @@
 
 #include "core/netz_koerper.h"
 #include "core/test_canvas.h"
+#include "view/netz_seiten.h"
 
 namespace fm {
 namespace {
@@ -94,6 +95,49 @@ TEST(NetzZeichnen, MeasuresAreWrittenInsideThePieces) {
       EXPECT_TRUE(drin) << t.mass.name;
     }
   }
+}
+
+// In the window's picture (the net fitted into 672 x 572 pixels inside a
+// margin of 24), with a label of 7 pixels a character and 16 high, no two
+// measures are written over each other: narrow faces put the pieces'
+// labels close together.
+TEST(NetzZeichnen, MeasuresDoNotCoverEachOther) {
+  struct Schmal {
+    const char* name;
+    TKoerper k;
+  };
+  TKoerper hoch = test::NetzKoerper(4, 8, 3, 1);
+  hoch.s = 100;
+  hoch.hs = std::sqrt(100.0 * 100 - 2.5 * 2.5);
+  hoch.h = std::sqrt(hoch.hs * hoch.hs - 2.5 * 2.5);
+  const Schmal faelle[] = {
+      {"60 corners", test::NetzKoerper(60, 8, 3, 6)},
+      {"a1 8, a2 3, s 100", hoch},
+      {"triangles, s 100", test::NetzKoerper(3, 8, 0, 99)},
+      {"square frustum", test::NetzKoerper(4, 8, 3, 5)},
+      {"cone frustum", test::NetzKoerper(0, 6, 3, 4)},
+  };
+  for (const Schmal& f : faelle)
+    for (bool laschen : {false, true}) {
+      SCOPED_TRACE(f.name);
+      TNetzWahl wahl;
+      wahl.laschen = laschen;
+      const TNetz netz = Netz(f.k, wahl);
+      ASSERT_TRUE(netz.da()) << netz.grund;
+      const TNetzAbbildung a = NetzEinpassen(netz, 672, 572, 24);
+      std::vector<std::pair<TPunktD, double>> kaesten;  // centre, half width
+      for (const TNetzText& t : netz.texte) {
+        const std::string text = Masstext(t.mass, ',', TEinheit::cm);
+        kaesten.push_back({a.Pixel(t.ort), 3.5 * static_cast<double>(text.size())});
+      }
+      for (std::size_t i = 0; i < kaesten.size(); ++i)
+        for (std::size_t j = i + 1; j < kaesten.size(); ++j) {
+          const auto& [p, bp] = kaesten[i];
+          const auto& [q, bq] = kaesten[j];
+          EXPECT_FALSE(std::abs(p.x - q.x) < bp + bq && std::abs(p.y - q.y) < 16)
+              << netz.texte[i].mass.name << " and " << netz.texte[j].mass.name;
+        }
+    }
 }
 
 }  // namespace

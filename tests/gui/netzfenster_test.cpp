@@ -2,6 +2,8 @@
 // that the window follows every pass, its names, and the net at true size as
 // PDF, on the printer and as SVG.
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <cmath>
 
 #include "app/netz_fenster.h"
+#include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
 #include "ui/dialoge.h"
 #include "view/netz_seiten.h"
@@ -262,6 +265,36 @@ TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {
   EXPECT_EQ(druckerFragen, 1);
   EXPECT_EQ(lesen(gedruckt).seiten, halb.seiten);
   EXPECT_TRUE(boxen.texts.isEmpty()) << boxen.texts.join(u'\n').toStdString();
+}
+
+// r1 6, r2 3, h 4 put three measures across the seam of pages 1 and 2:
+// every measure lies whole in some page's field, where it is painted.
+TEST_F(NetzTest, PdfMeasuresAreNeverCutByAPagesEdge) {
+  rechnen({{f->Edit0, "0"}, {f->Edit1, "6"}, {f->Edit2, "3"}, {f->Edit3, "4"}});
+  f->Netz->click();
+  NetzFenster* w = fenster(*f);
+  ASSERT_NE(w, nullptr);
+  TNetzDruck d;
+  d.netz = w->netz();
+  const TSeitenplan plan = DruckbarerSeitenplan(d.netz, d.einheit, d.massstab);
+  ASSERT_GT(plan.seiten(), 1);
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&puffer);
+  pdf.setResolution(1200);
+  const std::vector<TBeschriftung> b = Beschriftungen(d, plan, pdf);
+  ASSERT_EQ(b.size(), d.netz.texte.size());
+  for (const TBeschriftung& m : b) {
+    bool ganz = false;
+    for (int z = 0; z < plan.zeilen; ++z)
+      for (int s = 0; s < plan.spalten; ++s) {
+        const TRechteckD a = plan.Ausschnitt(z, s);
+        ganz |= a.enthaelt({m.kasten.x, m.kasten.y}, 1e-9) &&
+                a.enthaelt({m.kasten.x + m.kasten.b, m.kasten.y + m.kasten.h}, 1e-9);
+      }
+    EXPECT_TRUE(ganz) << m.text.toStdString();
+    EXPECT_GT(m.kasten.b, 5) << m.text.toStdString();
+  }
 }
 
 TEST_F(NetzTest, SvgIsTheNetsSizeInMillimetres) {
