@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QScrollBar>
 #include <functional>
+#include <string_view>
 
 #include "gui/form_fixture.h"
 
@@ -72,16 +73,16 @@ const Erwartung kStart[] = {
     {"Zeichnung", R::Graphic, "Zeichnung", "Pyramidenstumpf mit 4 Ecken, gezeichnet"},
     {"debug", R::StaticText, "00000000111000000"},
     {"Edit0", R::EditableText, "Ecken", "Eckenzahl der Grundfläche, 0 für einen Kegelstumpf"},
-    {"Edit1", R::EditableText, "a1", "untere Grundkante"},
-    {"Edit2", R::EditableText, "a2", "obere Grundkante"},
-    {"Edit3", R::EditableText, "h", "Höhe"},
-    {"Edit4", R::EditableText, "hs", "Seitenhöhe"},
-    {"Edit5", R::EditableText, "s", "Seitenkante"},
-    {"Edit6", R::EditableText, "Gr1", "untere Grundfläche"},
-    {"Edit7", R::EditableText, "Gr2", "obere Grundfläche"},
-    {"Edit8", R::EditableText, "V", "Volumen"},
-    {"Edit9", R::EditableText, "O", "Oberfläche"},
-    {"Edit10", R::EditableText, "M", "Mantel"},
+    {"Edit1", R::EditableText, "a1", "a1, untere Grundkante, in cm"},
+    {"Edit2", R::EditableText, "a2", "a2, obere Grundkante, in cm"},
+    {"Edit3", R::EditableText, "h", "h, Höhe, in cm"},
+    {"Edit4", R::EditableText, "hs", "hs, Seitenhöhe, in cm"},
+    {"Edit5", R::EditableText, "s", "s, Seitenkante, in cm"},
+    {"Edit6", R::EditableText, "Gr1", "Gr1, untere Grundfläche, in cm²"},
+    {"Edit7", R::EditableText, "Gr2", "Gr2, obere Grundfläche, in cm²"},
+    {"Edit8", R::EditableText, "V", "V, Volumen, in cm³"},
+    {"Edit9", R::EditableText, "O", "O, Oberfläche, in cm²"},
+    {"Edit10", R::EditableText, "M", "M, Mantel, in cm²"},
     {"CheckBox1", R::CheckBox, "a1 gegeben"},
     {"CheckBox2", R::CheckBox, "a2 gegeben"},
     {"CheckBox3", R::CheckBox, "h gegeben"},
@@ -111,12 +112,16 @@ const Erwartung kStart[] = {
     {"Neigung1", R::StaticText, "α"},
     {"Neigung2", R::StaticText, "β"},
     {"Gesamthoehe", R::StaticText, "H"},
-    {"Edit11", R::EditableText, "α", "Neigungswinkel der Seitenfläche"},
-    {"Edit12", R::EditableText, "β", "Neigungswinkel der Seitenkante"},
-    {"Edit13", R::EditableText, "H", "Höhe der ganzen Pyramide"},
+    {"Edit11", R::EditableText, "α", "α, Neigungswinkel der Seitenfläche, in Grad"},
+    {"Edit12", R::EditableText, "β", "β, Neigungswinkel der Seitenkante, in Grad"},
+    {"Edit13", R::EditableText, "H", "H, Höhe der ganzen Pyramide, in cm"},
     {"CheckBox12", R::CheckBox, "α gegeben"},
     {"CheckBox13", R::CheckBox, "β gegeben"},
     {"CheckBox14", R::CheckBox, "H gegeben"},
+    {"EinheitText", R::StaticText, "Einheit"},
+    {"Einheit", R::ComboBox, "Einheit"},
+    {"Durchmesser", R::CheckBox, "Durchmesser"},
+    {"Liter", R::EditableText, "Volumen in Litern"},
 };
 
 TEST(Zugang, EveryControlHasItsNameAndRole) {
@@ -149,26 +154,35 @@ TEST(Zugang, NamesFollowTheBody) {
        "0",
        {{"Gs1", R::StaticText, "r1"},
         {"Gs2", R::StaticText, "r2"},
-        {"Edit1", R::EditableText, "r1", "unterer Radius"},
-        {"Edit2", R::EditableText, "r2", "oberer Radius"},
+        {"Edit1", R::EditableText, "r1", "r1, unterer Radius, in cm"},
+        {"Edit2", R::EditableText, "r2", "r2, oberer Radius, in cm"},
         {"CheckBox1", R::CheckBox, "r1 gegeben"},
         {"CheckBox2", R::CheckBox, "r2 gegeben"},
         {"a1check", R::CheckBox, "r1 farbig einzeichnen"},
         {"a2check", R::CheckBox, "r2 farbig einzeichnen"},
-        {"Edit3", R::EditableText, "h", "Höhe"},
-        {"Edit11", R::EditableText, "α", "Neigungswinkel der Mantellinie"},
-        {"Edit13", R::EditableText, "H", "Höhe des ganzen Kegels"},
+        {"Edit3", R::EditableText, "h", "h, Höhe, in cm"},
+        {"Edit11", R::EditableText, "α", "α, Neigungswinkel der Mantellinie, in Grad"},
+        {"Edit13", R::EditableText, "H", "H, Höhe des ganzen Kegels, in cm"},
         {"Zeichnung", R::Graphic, "Zeichnung", "Kegelstumpf, gezeichnet"}}},
+      {"cone by its diameters",
+       "0",
+       {{"Gs1", R::StaticText, "d1"},
+        {"Edit1", R::EditableText, "d1", "d1, unterer Durchmesser, in cm"},
+        {"Edit2", R::EditableText, "d2", "d2, oberer Durchmesser, in cm"},
+        {"CheckBox1", R::CheckBox, "d1 gegeben"}}},
       {"hexagon",
        "6",
        {{"Gs1", R::StaticText, "a1"},
-        {"Edit1", R::EditableText, "a1", "untere Grundkante"},
-        {"Edit2", R::EditableText, "a2", "obere Grundkante"},
+        {"Edit1", R::EditableText, "a1", "a1, untere Grundkante, in cm"},
+        {"Edit2", R::EditableText, "a2", "a2, obere Grundkante, in cm"},
         {"a2check", R::CheckBox, "a2 farbig einzeichnen"},
         {"Zeichnung", R::Graphic, "Zeichnung", "Pyramidenstumpf mit 6 Ecken, gezeichnet"}}},
   };
   for (const Schritt& s : schritte) {
     SCOPED_TRACE(s.name);
+    // Diameters are ticked for the one cone that shows them, then unticked.
+    if (std::string_view(s.name) == "cone by its diameters" || f->Durchmesser->isChecked())
+      f->Durchmesser->click();
     typeInto(f->Edit0, s.ecken);
     f->Berechnung->click();
     settle(*f);
