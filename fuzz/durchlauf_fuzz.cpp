@@ -148,8 +148,10 @@ void ankreuzen(FuzzedDataProvider& d, fm::test::Fenster& w) {
 // text and HTML; a finished pass shows each step it completed.
 void rechenweg(fm::test::Fenster& w, const char* abbruch) {
   if (*abbruch) w.f.weg.Abbruch(abbruch);
-  const std::string text = fm::RechenwegText(w.f.weg, w.f.caption(fm::Beschriftung::Feld), ',');
-  const std::string html = fm::RechenwegHtml(w.f.weg, w.f.caption(fm::Beschriftung::Feld), ',');
+  const std::string text =
+      fm::RechenwegText(w.f.weg, w.f.caption(fm::Beschriftung::Feld), w.f.zahlformat());
+  const std::string html =
+      fm::RechenwegHtml(w.f.weg, w.f.caption(fm::Beschriftung::Feld), w.f.zahlformat());
   muss(text.starts_with("Rechenweg\n") && html.find("</body></html>") != std::string::npos,
        "a Rechenweg without its frame", w.k);
 }

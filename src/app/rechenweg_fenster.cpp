@@ -46,14 +46,15 @@ RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
   layout->addLayout(knoepfe);
 }
 
-void RechenwegFenster::zeige(const TRechenweg& r, const QString& status, char sep) {
+void RechenwegFenster::zeige(const TRechenweg& r, const QString& status,
+                             const TZahlformat& format) {
   r_ = &r;
   status_ = status.toStdString();
-  sep_ = sep;
+  format_ = format;
   // Shown as plain text, whose ² and √ are the school's notation too: laying
   // out the HTML took twice as long as the rest of the action. The HTML
   // goes to the clipboard only.
-  const QString text = QString::fromStdString(RechenwegText(r, status_, sep));
+  const QString text = QString::fromStdString(RechenwegText(r, status_, format));
   // A chain of passes mostly ends with the text it began with.
   if (text == gezeigt_) return;
   gezeigt_ = text;
@@ -65,8 +66,8 @@ void RechenwegFenster::zeige(const TRechenweg& r, const QString& status, char se
 void RechenwegFenster::kopieren() const {
   if (!r_) return;
   auto* daten = new QMimeData;
-  daten->setText(QString::fromStdString(RechenwegText(*r_, status_, sep_)));
-  daten->setHtml(QString::fromStdString(RechenwegHtml(*r_, status_, sep_)));
+  daten->setText(QString::fromStdString(RechenwegText(*r_, status_, format_)));
+  daten->setHtml(QString::fromStdString(RechenwegHtml(*r_, status_, format_)));
   QGuiApplication::clipboard()->setMimeData(daten);
 }
 

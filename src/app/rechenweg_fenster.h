@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "calc/einheit.h"
 #include "calc/rechenweg.h"
 
 class QPushButton;
@@ -20,7 +21,7 @@ class RechenwegFenster : public QDialog {
 
   // Shows record r with the status text the window showed at its end; r is
   // read again when the text is copied, so it must outlive this window.
-  void zeige(const TRechenweg& r, const QString& status, char sep);
+  void zeige(const TRechenweg& r, const QString& status, const TZahlformat& format);
   // Both forms on the clipboard at once: editors take the HTML, the rest
   // the text.
   void kopieren() const;
@@ -28,7 +29,7 @@ class RechenwegFenster : public QDialog {
  private:
   const TRechenweg* r_ = nullptr;
   std::string status_;
-  char sep_ = ',';
+  TZahlformat format_;
   QString gezeigt_;
   QPlainTextEdit* text_;
   QPushButton *kopieren_, *schliessen_;

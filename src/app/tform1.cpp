@@ -903,10 +903,12 @@ void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
 std::vector<fm::TWertzeile> TForm1::Werte() const {
   const ui::Label* const namen[] = {Eckzahl, Gs1, Gs2,    Hoehe,  Shoehe,   Skante,   Gfl1,
                                     Gfl2,    Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
-  std::vector<fm::TWertzeile> zeilen;
-  for (int i = 0; i <= fm::kGroessen; ++i)
-    zeilen.push_back({ohneMarke(namen[i]->caption()), edit(i)->text()});
-  return zeilen;
+  std::array<QString, 14> namenText, texte;
+  for (int i = 0; i <= fm::kGroessen; ++i) {
+    namenText[static_cast<std::size_t>(i)] = ohneMarke(namen[i]->caption());
+    texte[static_cast<std::size_t>(i)] = edit(i)->text();
+  }
+  return fm::Wertzeilen(namenText, texte, k_.Kegel, zahlformat());
 }
 
 void TForm1::Werte_kopieren(QObject*) {
@@ -935,7 +937,7 @@ void TForm1::Rechenweg_zeigen(QObject*) {
 
 void TForm1::showRechenweg() {
   if (rechenwegFenster_ && rechenwegFenster_->isVisible())
-    rechenwegFenster_->zeige(rechenweg_, ui::withoutMarks(Feld->caption()), decimalSeparator());
+    rechenwegFenster_->zeige(rechenweg_, ui::withoutMarks(Feld->caption()), zahlformat());
 }
 
 // Made on first use, like the Rechenweg window, and following every pass

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "calc/allgemein.h"
+#include "calc/einheit.h"
 #include "calc/fehler.h"
+#include "calc/groessen.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
 
@@ -14,7 +16,7 @@ namespace fm {
 
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
+using namespace nr;
 
 // A formula with placeholders: {0} {1} {2} for the numbers a step read,
 // {n} for the corner count.
@@ -25,7 +27,8 @@ struct TVorlage {
 
 class TSchreiber {
  public:
-  TSchreiber(const TRechenweg& r, char sep) : r_(r), sep_(sep), kegel_(r.Kegel()) {}
+  TSchreiber(const TRechenweg& r, const TZahlformat& f)
+      : r_(r), f_(f), kegel_(r.Kegel()), durchmesser_(f.durchmesser && r.Kegel()) {}
 
   std::vector<std::string> Zeilen(std::string_view status);
 
@@ -36,22 +39,34 @@ class TSchreiber {
   std::string Zahl(double x) const {
     if (std::isnan(x)) return "(keine Zahl)";
     if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
-    std::string t = Wertformat(x, sep_);
+    std::string t = Wertformat(x, f_.sep);
     return t.front() == '-' ? "(" + t + ")" : t;
   }
+  // A value with its unit: "8,00 cm", "45,00°"; what is no number has none.
+  std::string Wert(double x, TArt art) const {
+    const std::string t = Zahl(x);
+    const std::string e = Einheitzeichen(f_.einheit, art);
+    if (!std::isfinite(x) || e.empty()) return t;
+    return art == TArt::Winkel ? t + e : t + " " + e;
+  }
+  std::string Wert(double x, int i) const { return Wert(x, ArtDerGroesse(i)); }
+  std::string Ergebnis(const TSchritt& s) const;
   std::string Beschreibung(int i) const { return std::string(GroessenBeschreibung(i, kegel_)); }
   bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
   TVorlage Vorlage(const TSchritt& s) const;
   std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
   std::string Grund(const TSchritt& s) const;
+  bool IstGegeben(int i) const;
   std::string Gegebene() const;
+  void Radius(int i, int& nummer);
   void Schritt(const TSchritt& s, int& nummer);
   void Allgemein(const TSchritt& gl, std::string_view status);
   void Hinweis(const TSchritt& s);
 
   const TRechenweg& r_;
-  char sep_;
+  const TZahlformat& f_;
   bool kegel_;
+  bool durchmesser_;  // a cone whose edges the edits show as diameters
   std::vector<std::string> z_;
   bool gescheitert_ = false;  // a step failed or the givens are no body
 };
@@ -178,14 +193,47 @@ std::string TSchreiber::Grund(const TSchritt& s) const {
   return meldung;
 }
 
+// The result of step s with its unit; the volume also in the litre family.
+std::string TSchreiber::Ergebnis(const TSchritt& s) const {
+  TArt art = ArtDerGroesse(s.groesse);
+  if (s.formel == TFormel::Spitzenhoehe) art = TArt::Laenge;
+  if (s.formel == TFormel::Spitzenvolumen) art = TArt::Volumen;
+  std::string t = Wert(s.ergebnis, art);
+  if (s.groesse == V && s.formel != TFormel::Spitzenvolumen && s.ergebnis >= 0) {
+    // In m a large volume is in m³ already.
+    const std::string liter = InLitern(s.ergebnis, f_);
+    if (!liter.empty() && liter != t) t += " = " + liter;
+  }
+  return t;
+}
+
+bool TSchreiber::IstGegeben(int i) const {
+  for (int j = 0; j < r_.GegebenAnzahl(); ++j)
+    if (r_.Gegeben()[j] == i) return true;
+  return false;
+}
+
+// The givens as typed: a cone's diameters as diameters.
 std::string TSchreiber::Gegebene() const {
   std::string t;
   for (int j = 0; j < r_.GegebenAnzahl(); ++j) {
     const int i = r_.Gegeben()[j];
     if (j > 0) t += ", ";
-    t += Name(i) + " = " + Zahl(r_.Werte()[i]);
+    const double w = r_.Werte()[i];
+    if (durchmesser_ && (i == A1 || i == A2))
+      t += (i == A1 ? "d1 = " : "d2 = ") + Wert(2 * w, i);
+    else
+      t += Name(i) + " = " + Wert(w, i);
   }
   return t.empty() ? "nichts angekreuzt" : t;
+}
+
+// A radius from the diameter given, before the solvers' steps.
+void TSchreiber::Radius(int i, int& nummer) {
+  const double r = r_.Werte()[i];
+  z_.push_back(std::to_string(++nummer) + ". " + Name(i) + " (" + Beschreibung(i) + ")");
+  z_.push_back("   " + Name(i) + " = " + (i == A1 ? "d1" : "d2") + " / 2 = " + Zahl(2 * r) +
+               " / 2 = " + Wert(r, i));
 }
 
 void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
@@ -203,15 +251,16 @@ void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
   const std::string kopf = std::to_string(++nummer) + ". " + name + " (" + was + ")";
   z_.push_back(kopf);
   if (s.formel == TFormel::Loesung) {
-    if (s.fertig) z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Zahl(s.ergebnis));
+    if (s.fertig) z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Ergebnis(s));
     return;
   }
   const TVorlage v = Vorlage(s);
   std::string zeile = "   " + name + " = " + Einsetzen(v, nullptr);
-  // "s = hs" needs no numbers put in.
-  if (v.formel.size() != 3) zeile += " = " + Einsetzen(v, &s);
+  // "s = hs" needs no numbers put in, "α = 90°" has none.
+  const std::string zahlen = Einsetzen(v, &s);
+  if (v.formel.size() != 3 && zahlen != v.formel) zeile += " = " + zahlen;
   if (s.fertig) {
-    zeile += " = " + Zahl(s.ergebnis);
+    zeile += " = " + Ergebnis(s);
     z_.push_back(zeile);
     return;
   }
@@ -240,7 +289,7 @@ void TSchreiber::Hinweis(const TSchritt& s) {
     case THinweis::Negativ: {
       const int i = static_cast<int>(s.ein[0]);
       gescheitert_ = true;
-      z_.push_back(Name(i) + " = " + Zahl(r_.Werte()[i]) +
+      z_.push_back(Name(i) + " = " + Wert(r_.Werte()[i], i) +
                    " ist negativ: Längen, Flächen und Volumen sind nie negativ. Einen positiven "
                    "Wert eingeben.");
       return;
@@ -288,8 +337,7 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     z_.push_back("Sie lassen sich geschlossen auflösen (ohne Suche).");
   } else {
     const auto u = static_cast<TUnbekannte>(static_cast<int>(gl.ein[1]));
-    bool mitHs = false;
-    for (int j = 0; j < r_.GegebenAnzahl(); ++j) mitHs |= r_.Gegeben()[j] == HS;
+    const bool mitHs = IstGegeben(HS);
     const std::string unbekannt =
         u == TUnbekannte::Kante ? Name(static_cast<int>(gl.ein[2])) : Unbekannte(u, mitHs, kegel_);
     const int y = gl.groesse;
@@ -309,7 +357,7 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     }
     std::string gleichung = Name(y);
     if (y != H) gleichung += " = " + Einsetzen(Vorlage(vorwaerts), nullptr);
-    gleichung += " = " + Zahl(r_.Werte()[y]);
+    gleichung += " = " + Wert(r_.Werte()[y], y);
     z_.push_back("Aus den anderen beiden folgt jede Größe aus einer Unbekannten (" + unbekannt +
                  "); es bleibt die Gleichung");
     z_.push_back("   " + gleichung);
@@ -346,6 +394,9 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   int zeilen = 0;
   for (int j = 0; j < r_.Anzahl(); ++j) zeilen += r_[j].formel == TFormel::Zeile;
   int nummer = 0;
+  if (durchmesser_)
+    for (int i : {A1, A2})
+      if (IstGegeben(i)) Radius(i, nummer);
   // The general solver's body shown, and its others.
   int gezeigt = 0, verschieden = 0;
   std::vector<int> andere;
@@ -375,15 +426,15 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
         std::string t = "kein Körper: ";
         switch (g) {
           case TGrund::MantelNegativ:
-            t += "M = " + Zahl(s.ein[0]) + " ist negativ, O muss größer sein als " + Name(G1) +
+            t += "M = " + Wert(s.ein[0], M) + " ist negativ, O muss größer sein als " + Name(G1) +
                  " + " + Name(G2) + ".";
             break;
           case TGrund::VolumenZuKlein:
-            t += "V ist zu klein; zu " + Zahl(s.ein[0]) + " und h = " + Zahl(s.ein[1]) +
-                 " gehört mindestens V = " + Zahl(s.ein[0] * s.ein[1] / 3) + ".";
+            t += "V ist zu klein; zu " + Wert(s.ein[0], G1) + " und h = " + Wert(s.ein[1], H) +
+                 " gehört mindestens V = " + Wert(s.ein[0] * s.ein[1] / 3, V) + ".";
             break;
           case TGrund::HoeheUeberSeitenhoehe:
-            t += "h = " + Zahl(s.ein[0]) + " ist größer als hs = " + Zahl(s.ein[1]) +
+            t += "h = " + Wert(s.ein[0], H) + " ist größer als hs = " + Wert(s.ein[1], HS) +
                  "; die Seitenhöhe ist nie kürzer als die Höhe.";
             break;
           case TGrund::Allgemein: continue;
@@ -411,13 +462,14 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   if (!andere.empty()) {
     z_.push_back("");
     z_.push_back("Weitere Körper zu diesen Werten:");
-    for (int nr : andere) {
+    for (int koerper : andere) {
       std::string t;
       for (int j = 0; j < r_.Anzahl(); ++j) {
         const TSchritt& s = r_[j];
-        if (s.koerper != nr || !s.fertig || s.groesse < 1) continue;
+        if (s.koerper != koerper || !s.fertig || s.groesse < 1) continue;
+        if (s.formel == TFormel::Spitzenvolumen) continue;  // no quantity of its own
         if (!t.empty()) t += ", ";
-        t += Name(s.groesse) + " = " + Zahl(s.ergebnis);
+        t += Name(s.groesse) + " = " + Wert(s.ergebnis, s.groesse);
       }
       z_.push_back("   " + t);
     }
@@ -436,7 +488,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   return z_;
 }
 
-// HTML of one line: escaped, ² as a superscript, √(…) as a root with its
+// HTML of one line: escaped, ² and ³ as superscripts, √(…) as a root with its
 // bar over the radicand.
 std::string HtmlZeile(const std::string& zeile) {
   std::string t;
@@ -459,8 +511,8 @@ std::string HtmlZeile(const std::string& zeile) {
       wurzel.pop_back();
       continue;
     }
-    if (zeile.compare(i, 2, "²") == 0) {
-      t += "<sup>2</sup>";
+    if (zeile.compare(i, 2, "²") == 0 || zeile.compare(i, 2, "³") == 0) {
+      t += zeile[i + 1] == "²"[1] ? "<sup>2</sup>" : "<sup>3</sup>";
       ++i;
       continue;
     }
@@ -476,15 +528,15 @@ std::string HtmlZeile(const std::string& zeile) {
 
 }  // namespace
 
-std::string RechenwegText(const TRechenweg& r, std::string_view status, char sep) {
-  TSchreiber s(r, sep);
+std::string RechenwegText(const TRechenweg& r, std::string_view status, const TZahlformat& f) {
+  TSchreiber s(r, f);
   std::string t;
   for (const std::string& z : s.Zeilen(status)) t += z + "\n";
   return t;
 }
 
-std::string RechenwegHtml(const TRechenweg& r, std::string_view status, char sep) {
-  TSchreiber s(r, sep);
+std::string RechenwegHtml(const TRechenweg& r, std::string_view status, const TZahlformat& f) {
+  TSchreiber s(r, f);
   const std::vector<std::string> zeilen = s.Zeilen(status);
   std::string t = "<html><head><meta charset=\"utf-8\"></head><body>\n<h3>" +
                   HtmlZeile(zeilen.front()) + "</h3>\n";

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc/einheit.h"
 #include "calc/rechenweg.h"
 
 namespace fm {
 
-// status: what the status label shows; sep: the decimal separator.
-std::string RechenwegText(const TRechenweg& r, std::string_view status, char sep);
-std::string RechenwegHtml(const TRechenweg& r, std::string_view status, char sep);
+// status: what the status label shows; f: the decimal separator, the unit
+// every value is written in, and whether a cone's edges were diameters.
+std::string RechenwegText(const TRechenweg& r, std::string_view status, const TZahlformat& f);
+std::string RechenwegHtml(const TRechenweg& r, std::string_view status, const TZahlformat& f);
 
 }  // namespace fm

@@ -58,22 +58,29 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
     y = absatz(p, y, breite, schrift(11), QStringLiteral("Keine Zeichnung")) + 6 * mm;
   }
 
-  // The values as a two-column table with a heading row.
+  // The values as a table of name, value and unit with a heading row.
   p.setFont(schrift(11));
-  const double zeile = p.fontMetrics().height() * 1.6;
-  const double spalte1 = 30 * mm, spalte2 = 45 * mm, rand = 2 * mm;
-  auto tabellenzeile = [&](const QString& name, const QString& wert, bool fett) {
+  // Rows close up where a cone's d and r rows would push the status off the
+  // page.
+  const double schrifthoehe = p.fontMetrics().height();
+  const double frei = hoehe - y - 6 * mm - 3 * schrifthoehe;
+  const double zeile =
+      std::max(schrifthoehe * 1.1,
+               std::min(schrifthoehe * 1.6, frei / static_cast<double>(blatt.werte.size() + 1)));
+  const double spalte1 = 30 * mm, spalte2 = 45 * mm, spalte3 = 25 * mm, rand = 2 * mm;
+  auto tabellenzeile = [&](const TWertzeile& w, bool fett) {
     p.setFont(schrift(11, fett));
     p.setPen(QPen(Qt::black, 0.2 * mm));
-    const QRectF links(0, y, spalte1, zeile), rechts(spalte1, y, spalte2, zeile);
-    p.drawRect(links);
-    p.drawRect(rechts);
-    p.drawText(links.adjusted(rand, 0, -rand, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
-    p.drawText(rechts.adjusted(rand, 0, -rand, 0), Qt::AlignRight | Qt::AlignVCenter, wert);
+    const QRectF links(0, y, spalte1, zeile), mitte(spalte1, y, spalte2, zeile),
+        rechts(spalte1 + spalte2, y, spalte3, zeile);
+    for (const QRectF& r : {links, mitte, rechts}) p.drawRect(r);
+    p.drawText(links.adjusted(rand, 0, -rand, 0), Qt::AlignLeft | Qt::AlignVCenter, w.name);
+    p.drawText(mitte.adjusted(rand, 0, -rand, 0), Qt::AlignRight | Qt::AlignVCenter, w.wert);
+    p.drawText(rechts.adjusted(rand, 0, -rand, 0), Qt::AlignLeft | Qt::AlignVCenter, w.einheit);
     y += zeile;
   };
-  tabellenzeile(QStringLiteral("Größe"), QStringLiteral("Wert"), true);
-  for (const TWertzeile& w : blatt.werte) tabellenzeile(w.name, w.wert, false);
+  tabellenzeile({QStringLiteral("Größe"), QStringLiteral("Wert"), QStringLiteral("Einheit")}, true);
+  for (const TWertzeile& w : blatt.werte) tabellenzeile(w, false);
 
   p.setPen(Qt::black);
   absatz(p, y + 6 * mm, breite, schrift(11), QStringLiteral("Status: ") + blatt.status);

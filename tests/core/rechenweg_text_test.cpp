@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "calc/allgemein.h"
+#include "calc/einheit.h"
 #include "calc/fehler.h"
+#include "calc/groessen.h"
 #include "calc/namen.h"
 #include "core/fenster.h"
 #include "pass/ausrechnen.h"
@@ -18,7 +20,7 @@
 namespace fm::test {
 namespace {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
+using namespace nr;
 
 // One step as the text shows it: "3. hs (Seitenhöhe)" and its formula line.
 struct Schritt {
@@ -41,14 +43,31 @@ std::vector<Schritt> Schritte(const std::string& text) {
   return s;
 }
 
-// What comes after the last " = ": the result as shown.
-std::string Ergebnis(const std::string& formel) {
-  const auto p = formel.rfind(" = ");
+// What comes after the last " = ": the result as shown; a volume's before
+// its litres.
+std::string Ergebnis(const std::string& formel, bool liter = false) {
+  auto p = formel.rfind(" = ");
+  if (liter && p != std::string::npos) {
+    const auto q = formel.rfind(" = ", p - 1);
+    return q == std::string::npos ? "" : formel.substr(q + 3, p - q - 3);
+  }
   return p == std::string::npos ? "" : formel.substr(p + 3);
 }
 
+// An edit's text as the Rechenweg writes it, in cm.
+std::string InZentimetern(const std::string& edit, int i) {
+  switch (ArtDerGroesse(i)) {
+    case TArt::Laenge: return edit + " cm";
+    case TArt::Flaeche: return edit + " cm²";
+    case TArt::Volumen: return edit + " cm³";
+    case TArt::Winkel: return edit + "°";
+    case TArt::Anzahl: break;
+  }
+  return edit;
+}
+
 std::string Text(Fenster& w) {
-  return RechenwegText(w.f.weg, w.f.caption(Beschriftung::Feld), w.f.separator);
+  return RechenwegText(w.f.weg, w.f.caption(Beschriftung::Feld), w.f.zahlformat());
 }
 
 // The frustum 10 / 6 / 3 with every quantity exact for n corners (0: cone).
@@ -82,8 +101,8 @@ void Rechne(Fenster& w, int n, const TGroessen& g, std::array<int, 3> gegeben) {
 }
 
 // Every quantity the givens leave open appears as a step whose result is
-// what its edit shows (the last step of a quantity counts); every step has
-// its formula and the numbers put in.
+// what its edit shows, with its unit (the last step of a quantity counts);
+// every step has its formula and the numbers put in, the volume its litres.
 void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s, std::array<int, 3> gegeben) {
   const bool kegel = w.k.Kegel;
   for (int i = 1; i <= kGroessen; ++i) {
@@ -93,7 +112,8 @@ void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s, std::array
     for (const Schritt& x : s)
       if (x.name == name) letzter = &x;
     ASSERT_NE(letzter, nullptr) << name << " missing\n" << Text(w) << w.k;
-    EXPECT_EQ(Ergebnis(letzter->formel), w.f.Edit(i)) << name << "\n" << Text(w);
+    EXPECT_EQ(Ergebnis(letzter->formel, i == V), InZentimetern(w.f.Edit(i), i)) << name << "\n"
+                                                                                << Text(w);
   }
   for (const Schritt& x : s) {
     EXPECT_EQ(x.formel.rfind("   " + x.name + " = ", 0), 0u) << x.formel;
@@ -103,7 +123,7 @@ void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s, std::array
                         x.formel.find(" = s = ") != std::string::npos;
     std::size_t gleichheiten = 0;
     for (std::size_t p = 0; (p = x.formel.find(" = ", p)) != std::string::npos; ++p) ++gleichheiten;
-    EXPECT_EQ(gleichheiten, gleich ? 2u : 3u) << x.formel;
+    EXPECT_EQ(gleichheiten, (gleich ? 2u : 3u) + (x.name == "V")) << x.formel;
   }
 }
 
@@ -206,23 +226,139 @@ TEST(Rechenweg, SquarePyramidFromTheStartUpValues) {
   w.tick({kA1, kA2, kH});
   Ausrechnen(w.k, w.f);
   const std::string text = Text(w);
-  EXPECT_NE(text.find("Gegeben: a1 = 8,00, a2 = 0,00, h = 4,00\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Gegeben: a1 = 8,00 cm, a2 = 0,00 cm, h = 4,00 cm\n"), std::string::npos)
+      << text;
   EXPECT_NE(
-      text.find("   hs = √(h² + ((a1 − a2) / 2)²) = √(4,00² + ((8,00 − 0,00) / 2)²) = 5,66\n"),
+      text.find("   hs = √(h² + ((a1 − a2) / 2)²) = √(4,00² + ((8,00 − 0,00) / 2)²) = 5,66 cm\n"),
       std::string::npos)
       << text;
   EXPECT_NE(text.find("   V = h / 3 · (Gr1 + √(Gr1 · Gr2) + Gr2) = 4,00 / 3 · (64,00 + √(64,00 · "
-                      "0,00) + 0,00) = 85,33\n"),
+                      "0,00) + 0,00) = 85,33 cm³ = 85,33 ml\n"),
             std::string::npos)
       << text;
   // The HTML has the same steps with real superscripts and roots.
-  const std::string html = RechenwegHtml(w.f.weg, w.f.caption(Beschriftung::Feld), ',');
+  const std::string html =
+      RechenwegHtml(w.f.weg, w.f.caption(Beschriftung::Feld), w.f.zahlformat());
   EXPECT_NE(html.find("hs = √<span style=\"text-decoration: overline\">h<sup>2</sup> + ((a1 − a2) "
                       "/ 2)<sup>2</sup></span>"),
             std::string::npos)
       << html;
+  EXPECT_NE(html.find("= 85,33 cm<sup>3</sup> = 85,33 ml"), std::string::npos) << html;
   EXPECT_EQ(html.find("²"), std::string::npos);
+  EXPECT_EQ(html.find("³"), std::string::npos);
   EXPECT_EQ(html.find("√("), std::string::npos);
+}
+
+// The start-up body in each unit: lengths in it, areas in its square, the
+// volume in its cube and in litres, angles in degrees, the corner count
+// bare; in LE as schools write it, without litres.
+TEST(Rechenweg, EveryValueCarriesTheBodysUnit) {
+  struct Fall {
+    const char* name;
+    TZahlformat format;
+    std::vector<std::string> zeilen;  // ends of lines, in this order
+  };
+  const Fall faelle[] = {
+      {"cm",
+       {',', TEinheit::cm, false},
+       {"Pyramidenstumpf mit 4 Ecken\n", "Gegeben: a1 = 8,00 cm, a2 = 0,00 cm, h = 4,00 cm\n",
+        "   Gr1 = a1² = 8,00² = 64,00 cm²\n", "= 85,33 cm³ = 85,33 ml\n", "= 5,66 cm\n",
+        "= 4 · (8,00 + 0,00) / 2 · 5,66 = 90,51 cm²\n", "= 154,51 cm²\n", "= 45,00°\n",
+        "= 35,26°\n", "   H = h · a1 / (a1 − a2) = 4,00 · 8,00 / (8,00 − 0,00) = 4,00 cm\n"}},
+      {"mm with a point",
+       {'.', TEinheit::mm, false},
+       {"Gegeben: a1 = 8.00 mm, a2 = 0.00 mm, h = 4.00 mm\n", "= 64.00 mm²\n",
+        "= 85.33 mm³ = 0.09 ml\n", "= 45.00°\n"}},
+      {"dm", {',', TEinheit::dm, false}, {"= 64,00 dm²\n", "= 85,33 dm³ = 85,33 l\n"}},
+      {"m: a large volume is in m³ already",
+       {',', TEinheit::m, false},
+       {"Gegeben: a1 = 8,00 m", "= 64,00 m²\n", "= 85,33 m³\n", "= 5,66 m\n"}},
+      {"Zoll",
+       {',', TEinheit::Zoll, false},
+       {"Gegeben: a1 = 8,00 Zoll", "= 64,00 Zoll²\n", "= 85,33 Zoll³ = 1,40 l\n", "= 45,00°\n"}},
+      {"LE",
+       {',', TEinheit::LE, false},
+       {"Gegeben: a1 = 8,00 LE, a2 = 0,00 LE, h = 4,00 LE\n", "= 64,00 FE\n", "= 85,33 VE\n",
+        "= 5,66 LE\n", "= 45,00°\n"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.separator = fall.format.sep;
+    w.f.einheitWert = fall.format.einheit;
+    w.werte(4, {8, 0, 4, 4, 4, 100, 100, 64, 300, 400});
+    w.tick({kA1, kA2, kH});
+    Ausrechnen(w.k, w.f);
+    const std::string text = Text(w);
+    std::size_t p = 0;
+    for (const std::string& z : fall.zeilen) {
+      const std::size_t q = text.find(z, p);
+      ASSERT_NE(q, std::string::npos) << z << "\n" << text;
+      p = q + z.size();
+    }
+  }
+}
+
+// A cone given by diameters: the givens as typed, then each radius halved
+// from its diameter before the solvers' steps. Nothing of it elsewhere.
+TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
+  struct Fall {
+    const char* name;
+    bool durchmesser;
+    std::initializer_list<int> flags;
+    std::array<std::string, 11> edits;
+    std::vector<std::string> erwartet;  // in this order
+    std::vector<std::string> nirgends;
+  };
+  const Fall faelle[] = {
+      {"a bucket by its diameters and litres",
+       true,
+       {kA1, kA2, kV},
+       {"0", "24", "30", "1", "1", "1", "1", "1", "10 l", "1", "1"},
+       {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10000,00 cm³\n",
+        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
+        "2. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n3. ",
+        "= 17,39 cm\n"},
+       {}},
+      {"one diameter given, the other computed",
+       true,
+       {kA1, kH, kV},
+       {"0", "24", "1", "10", "1", "1", "1", "1", "2638,94", "1", "1"},
+       {"Gegeben: d1 = 24,00 cm, h = 10,00 cm, V = 2638,94 cm³\n",
+        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n2. "},
+       {"d2"}},
+      {"ticked in a pyramid",
+       true,
+       {kA1, kA2, kH},
+       {"4", "8", "3", "4", "1", "1", "1", "1", "1", "1", "1"},
+       {"Gegeben: a1 = 8,00 cm, a2 = 3,00 cm, h = 4,00 cm\n", "\n\n1. Gr1 "},
+       {"d1", "d2"}},
+      {"a cone by its radii",
+       false,
+       {kA1, kA2, kH},
+       {"0", "12", "15", "10", "1", "1", "1", "1", "1", "1", "1"},
+       {"Gegeben: r1 = 12,00 cm, r2 = 15,00 cm, h = 10,00 cm\n", "\n\n1. Gr1 "},
+       {"d1", "d2"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fenster w;
+    w.f.durchmesserWert = fall.durchmesser;
+    w.f.edits = fall.edits;
+    w.tick(fall.flags);
+    Wert_holen(w.k, w.f);
+    ASSERT_TRUE(w.k.Berechnet) << w.k;
+    const std::string text = Text(w);
+    std::size_t p = 0;
+    for (const std::string& z : fall.erwartet) {
+      const std::size_t q = text.find(z, p);
+      ASSERT_NE(q, std::string::npos) << z << "\n" << text;
+      p = q + z.size();
+    }
+    for (const std::string& z : fall.nirgends) {
+      EXPECT_EQ(text.find(z), std::string::npos) << z << "\n" << text;
+    }
+  }
 }
 
 struct Allgemeinfall {
@@ -325,14 +461,15 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        4,
        {kA1, kH, kHs},
        {8, 0, 5, 4, 0, 0, 0, 0, 0, 0},
-       {"kein Körper: h = 5,00 ist größer als hs = 4,00",
+       {"kein Körper: h = 5,00 cm ist größer als hs = 4,00 cm",
         "Die Werte in den Feldern sind kein Körper."},
        true},
       {"volume too small for the base",
        4,
        {kA1, kH, kV},
        {8, 0, 3, 0, 0, 0, 0, 10, 0, 0},
-       {"kein Körper: V ist zu klein; zu 64,00 und h = 3,00 gehört mindestens V = 64,00.",
+       {"kein Körper: V ist zu klein; zu 64,00 cm² und h = 3,00 cm gehört mindestens V = 64,00 "
+        "cm³.",
         "Die Werte in den Feldern sind kein Körper."},
        true},
       {"volume too small, its least value beyond a double",
@@ -345,15 +482,15 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        4,
        {kA1, kA2, kO},
        {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
-       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00)",
-        "kein Körper: M = (-23,00) ist negativ"},
+       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00) cm²",
+        "kein Körper: M = (-23,00) cm² ist negativ"},
        true},
       {"not possible",
        4,
        {kG1, kG2, kO},
        {0, 0, 0, 0, 0, 64, 9, 0, 50, 0},
        {"nicht möglich: O muss größer sein als Gr1 + Gr2",
-        "   O = 2 · (Gr1 + Gr2) = 2 · (64,00 + 9,00) = 146,00"},
+        "   O = 2 · (Gr1 + Gr2) = 2 · (64,00 + 9,00) = 146,00 cm²"},
        false},
       {"dependent givens",
        4,
@@ -384,7 +521,7 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        4,
        {kA1, kA2, kH},
        {8, 0, -4, 0, 0, 0, 0, 0, 0, 0},
-       {"h = (-4,00) ist negativ", "Die Werte in den Feldern sind kein Körper."},
+       {"h = (-4,00) cm ist negativ", "Die Werte in den Feldern sind kein Körper."},
        true},
       {"general solver, no body",
        4,

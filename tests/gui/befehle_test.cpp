@@ -265,20 +265,39 @@ TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
   struct Fall {
     const char* name;
     bool kegel;
+    bool durchmesser;
     QStringList namen;
+    QStringList einheiten;
   };
+  const QStringList einheiten{"",    "cm",  "cm",  "cm",  "cm", "cm", "cm²",
+                              "cm²", "cm³", "cm²", "cm²", "°",  "°",  "cm"};
   const Fall faelle[] = {
       {"pyramid",
        false,
-       {"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"}},
+       false,
+       {"Ecken", "a1", "a2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"},
+       einheiten},
       {"cone",
        true,
-       {"Ecken", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"}},
+       false,
+       {"Ecken", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β", "H"},
+       einheiten},
+      // Both the diameters shown and the radii they give.
+      {"cone by diameters",
+       true,
+       true,
+       {"Ecken", "d1", "d2", "r1", "r2", "h", "hs", "s", "Gr1", "Gr2", "V", "O", "M", "α", "β",
+        "H"},
+       QStringList{"", "cm", "cm"} + einheiten.mid(1)},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     f = startForm();
     if (fall.kegel) kegel();
+    if (fall.durchmesser) {
+      f->Durchmesser->click();
+      settle(*f);
+    }
     QFile::remove(pdf);
     aktiv();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -291,23 +310,29 @@ TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     const std::vector<TWertzeile> werte = f->Werte();
-    ASSERT_EQ(werte.size(), 14u);
+    ASSERT_EQ(werte.size(), static_cast<std::size_t>(fall.namen.size()));
     for (std::size_t i = 0; i < werte.size(); ++i) {
       EXPECT_EQ(werte[i].name, fall.namen[static_cast<qsizetype>(i)]);
+      EXPECT_EQ(werte[i].einheit, fall.einheiten[static_cast<qsizetype>(i)]);
       ASSERT_FALSE(werte[i].wert.isEmpty());
-      const QRegularExpression zeile(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
+      const QRegularExpression zeile(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*%3\\s*(\\n|$)")
                                          .arg(QRegularExpression::escape(werte[i].name),
-                                              QRegularExpression::escape(werte[i].wert)));
+                                              QRegularExpression::escape(werte[i].wert),
+                                              QRegularExpression::escape(werte[i].einheit)));
       EXPECT_TRUE(zeile.match(text).hasMatch())
           << werte[i].name.toStdString() << " " << werte[i].wert.toStdString() << " in\n"
           << text.toStdString();
+    }
+    if (fall.durchmesser) {
+      EXPECT_EQ(werte[1].wert, "16,00");
+      EXPECT_EQ(werte[3].wert, "8,00") << "r1 from d1";
     }
     EXPECT_TRUE(text.contains("Status: " + f->Feld->caption())) << text.toStdString();
     EXPECT_TRUE(text.contains(fall.kegel ? "Kegelstumpf" : "Pyramidenstumpf mit 4 Ecken"));
   }
 }
 
-TEST_F(Befehle, ValuesGoToTheClipboardAsTwoColumns) {
+TEST_F(Befehle, ValuesGoToTheClipboardAsColumnsOfNameValueAndUnit) {
   sechseck();
   aktiv();
   QGuiApplication::clipboard()->setText("vorher");
@@ -323,12 +348,15 @@ TEST_F(Befehle, ValuesGoToTheClipboardAsTwoColumns) {
   ASSERT_EQ(zeilen.size(), namen.size()) << daten->text().toStdString();
   for (qsizetype i = 0; i < zeilen.size(); ++i) {
     const QStringList spalten = zeilen[i].split(u'\t');
-    ASSERT_EQ(spalten.size(), 2) << zeilen[i].toStdString();
+    ASSERT_EQ(spalten.size(), 3) << zeilen[i].toStdString();
     EXPECT_EQ(spalten[0], namen[i]);
     EXPECT_EQ(spalten[1], edits[i]->text());
   }
-  EXPECT_EQ(zeilen[1], "a1\t8,00");
-  EXPECT_EQ(zeilen[0], "Ecken\t6");
+  EXPECT_EQ(zeilen[1], "a1\t8,00\tcm");
+  EXPECT_EQ(zeilen[0], "Ecken\t6\t");
+  EXPECT_TRUE(zeilen[6].endsWith("\tcm²")) << zeilen[6].toStdString();
+  EXPECT_TRUE(zeilen[8].endsWith("\tcm³")) << zeilen[8].toStdString();
+  EXPECT_TRUE(zeilen[11].endsWith("\t°")) << zeilen[11].toStdString();
 }
 
 TEST_F(Befehle, EditsKeepTheirOwnCopyPasteAndSelectAll) {

@@ -39,8 +39,7 @@ std::string status(const TForm1& f) {
 
 // What the window must show for the last pass: the text of its record.
 QString erwartet(const TForm1& f) {
-  return QString::fromStdString(
-      RechenwegText(f.letzterRechenweg(), status(f), f.decimalSeparator()));
+  return QString::fromStdString(RechenwegText(f.letzterRechenweg(), status(f), f.zahlformat()));
 }
 
 void aktiv(TForm1& f) {
@@ -235,7 +234,7 @@ TEST(Rechenweg, StatusClickRecordsNothing) {
 }
 
 // Text and HTML of the current record in one copy, with the locale's
-// decimal separator.
+// decimal separator and the default unit.
 TEST(Rechenweg, CopyPutsTextAndHtmlOnTheClipboard) {
   struct Fall {
     const char* name;
@@ -248,6 +247,7 @@ TEST(Rechenweg, CopyPutsTextAndHtmlOnTheClipboard) {
     LocaleScope l(fall.sprache);
     auto f = startForm();
     ASSERT_EQ(f->decimalSeparator(), fall.sep);
+    const TZahlformat format{fall.sep, TEinheit::cm, false};
     f->Rechenweg->click();
     auto* kopieren = fenster(*f)->findChild<QPushButton*>(QStringLiteral("Kopieren"));
     ASSERT_NE(kopieren, nullptr);
@@ -262,10 +262,8 @@ TEST(Rechenweg, CopyPutsTextAndHtmlOnTheClipboard) {
       ASSERT_NE(d, nullptr);
       ASSERT_TRUE(d->hasText());
       ASSERT_TRUE(d->hasHtml());
-      EXPECT_EQ(d->text().toStdString(),
-                RechenwegText(f->letzterRechenweg(), status(*f), fall.sep));
-      EXPECT_EQ(d->html().toStdString(),
-                RechenwegHtml(f->letzterRechenweg(), status(*f), fall.sep));
+      EXPECT_EQ(d->text().toStdString(), RechenwegText(f->letzterRechenweg(), status(*f), format));
+      EXPECT_EQ(d->html().toStdString(), RechenwegHtml(f->letzterRechenweg(), status(*f), format));
     }
   }
 }
