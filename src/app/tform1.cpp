@@ -23,6 +23,7 @@
 
 #include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
+#include "calc/koerpername.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
@@ -369,8 +370,7 @@ void TForm1::describeDrawing() {
   if (!QAccessible::isActive()) return;
   QString d = u"keine Zeichnung"_qs;
   if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
-    d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs
-                 : u"Pyramidenstumpf mit %1 Ecken, gezeichnet"_qs.arg(k_.EckenGezeichnet);
+    d = fromUtf8(fm::Koerpername(k_.Kegel, k_.EckenGezeichnet)) + u", gezeichnet"_qs;
   ui::setAccessibleDescriptionIfNew(Zeichnung, d);
 }
 
@@ -760,18 +760,6 @@ char TForm1::decimalSeparator() const {
   return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
-namespace {
-
-// What a caption shows: "a&1" is "a1", "&&" an ampersand.
-QString ohneMarke(const QString& caption) {
-  QString s = caption;
-  return s.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-      .remove(u'&')
-      .replace(u'\x01', u'&');
-}
-
-}  // namespace
-
 // Window-wide keys that no edit claims for itself (Ctrl+C, Ctrl+V and Ctrl+A
 // stay the edits').
 void TForm1::createCommands() {
@@ -871,10 +859,9 @@ void TForm1::Arbeitsblatt_drucken(QObject*) {
 void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
   guarded([this, &geraet] {
     fm::TArbeitsblatt blatt;
-    blatt.koerper = k_.Kegel ? QStringLiteral("Kegelstumpf")
-                             : QStringLiteral("Pyramidenstumpf mit %1 Ecken").arg(k_.Ecken);
+    blatt.koerper = fromUtf8(fm::Koerpername(k_.Kegel, k_.Ecken));
     blatt.werte = Werte();
-    blatt.status = ohneMarke(Feld->caption());
+    blatt.status = ui::withoutMarks(Feld->caption());
     blatt.mitZeichnung = !Zeichnung->isHidden();
     blatt.k = k_;
     blatt.z = schalter();
@@ -888,7 +875,7 @@ std::vector<fm::TWertzeile> TForm1::Werte() const {
                                     Gfl2,    Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
   std::vector<fm::TWertzeile> zeilen;
   for (int i = 0; i <= fm::kGroessen; ++i)
-    zeilen.push_back({ohneMarke(namen[i]->caption()), edit(i)->text()});
+    zeilen.push_back({ui::withoutMarks(namen[i]->caption()), edit(i)->text()});
   return zeilen;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/allgemein.h"
+#include "calc/koerpername.h"
 #include "calc/fehler.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
@@ -335,10 +336,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       z_.push_back("Noch keine Rechnung.");
     return z_;
   }
-  if (kegel_)
-    z_.push_back("Kegelstumpf");
-  else
-    z_.push_back("Pyramidenstumpf mit " + std::to_string(r_.Ecken()) + " Ecken");
+  z_.push_back(Koerpername(kegel_, r_.Ecken()));
   z_.push_back("Gegeben: " + Gegebene());
   z_.push_back("Status: " + std::string(status));
   z_.push_back("");
