@@ -170,9 +170,10 @@ TEinheit NetzFenster::einheit() const {
   return kEinheiten[std::max(0, einheit_->currentIndex())];
 }
 
-void NetzFenster::zeige(const TKoerper& k, bool da, char sep) {
-  k_ = k;
-  da_ = da;
+void NetzFenster::zeige(const TKoerper* k, const QString& grund, char sep) {
+  da_ = k != nullptr;
+  if (k) k_ = *k;
+  grund_ = grund.toStdString();
   sep_ = sep;
   neu();
 }
@@ -191,7 +192,7 @@ void NetzFenster::neu() {
       netz_ = Netz(k_, wahl);
     } else {
       netz_ = TNetz{};
-      netz_.grund = "kein Körper";
+      netz_.grund = grund_;
     }
     text = Text(Massliste(netz_, sep_, einheit()));
   } catch (const std::exception& e) {
@@ -227,8 +228,7 @@ TNetzDruck NetzFenster::druck() const {
   d.einheit = einheit();
   d.massstab = massstab_->value();
   d.sep = sep_;
-  d.titel = QStringLiteral("Fundamira – Netz: ") +
-            Text(Koerpername(k_.Kegel, k_.Ecken)) +
+  d.titel = QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k_.Kegel, k_.Ecken)) +
             QStringLiteral(", Maßstab 1 : %1, Längen in %2")
                 .arg(massstab_->value())
                 .arg(QString::fromUtf8(Einheitname(einheit())));

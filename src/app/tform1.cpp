@@ -26,6 +26,7 @@
 #include "calc/koerpername.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
+#include "calc/stimmig.h"
 #include "calc/wertformat.h"
 #include "export/arbeitsblatt.h"
 #include "export/bild.h"
@@ -532,6 +533,7 @@ void TForm1::pass(int chain, F&& f) {
   // click among them; no pass starts under the box.
   if (ui::Fehlerbox::isOpen()) return;
   const QStringList before = redrawState();
+  const int drawingsBefore = drawings_;
   inPass_ = true;
   requestedInPass_ = false;
   ++passes_;
@@ -551,11 +553,13 @@ void TForm1::pass(int chain, F&& f) {
     // The window says which error ended the pass, before the error box does.
     rechenweg_.Abbruch(e.what());
     inPass_ = false;
+    followBody(drawingsBefore, true);
     showRechenweg();
     showNetz();
     throw;
   }
   inPass_ = false;
+  followBody(drawingsBefore, false);
   showRechenweg();
   showNetz();
   // A pass that changed what the window shows asks for one more, but a chain
@@ -922,11 +926,27 @@ void TForm1::Netz_zeigen(QObject*) {
   });
 }
 
-// A failed pass or values that give no body leave no net.
+// A pass that draws a body whose quantities fit together computed one. A
+// pass that leaves the drawing as it was (too many ticks, an unreadable
+// text) leaves the body too; one that hides the drawing, or draws values
+// that are no body (no solver for the ticks, dependent givens, "nicht
+// möglich"), leaves none, and its status or error says why.
+void TForm1::followBody(int drawingsBefore, bool failed) {
+  const bool drawn = drawings_ != drawingsBefore;
+  if (!Zeichnung->isHidden() && !drawn) return;
+  hasBody_ = !failed && drawn && !Zeichnung->isHidden() && k_.Berechnet && fm::Stimmig(k_);
+  if (hasBody_) {
+    body_ = k_;
+    return;
+  }
+  const QString why =
+      failed ? QString::fromStdString(rechenweg_.Abbruch()) : ui::withoutMarks(Feld->caption());
+  noBody_ = why.contains(u"Körper") ? why : u"kein Körper: "_qs + why;
+}
+
 void TForm1::showNetz() {
   if (netzFenster_ && netzFenster_->isVisible())
-    netzFenster_->zeige(k_, rechenweg_.Abbruch().empty() && !Zeichnung->isHidden(),
-                        decimalSeparator());
+    netzFenster_->zeige(hasBody_ ? &body_ : nullptr, noBody_, decimalSeparator());
 }
 
 void TForm1::Hilfe(QObject*) {
