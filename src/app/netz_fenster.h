@@ -30,6 +30,10 @@ class NetzFenster : public QDialog {
   // The last body a pass computed; null where there is none, and grund
   // says why.
   void zeige(const TKoerper* k, const QString& grund, char sep);
+  // The same with no reason to give.
+  void zeige(const TKoerper& k, bool da, char sep) {
+    zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), sep);
+  }
   const TNetz& netz() const { return netz_; }
   QString masse() const;
 
