@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
+#include "calc/koerpername.h"
 #include "export/bild.h"
 #include "export/netz_ausgabe.h"
 #include "ui/ausgabe.h"
+#include "ui/controls.h"
 #include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
 #include "view/netz_zeichnen.h"
@@ -120,7 +122,7 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   auto knopf = [this](const char* name, const QString& text) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString(text).remove(u'&'));
+    b->setAccessibleName(ui::withoutMarks(text));
     b->setAutoDefault(false);
     return b;
   };
@@ -168,9 +170,10 @@ TEinheit NetzFenster::einheit() const {
   return kEinheiten[std::max(0, einheit_->currentIndex())];
 }
 
-void NetzFenster::zeige(const TKoerper& k, bool da, char sep) {
-  k_ = k;
-  da_ = da;
+void NetzFenster::zeige(const TKoerper* k, const QString& grund, char sep) {
+  da_ = k != nullptr;
+  if (k) k_ = *k;
+  grund_ = grund.toStdString();
   sep_ = sep;
   neu();
 }
@@ -189,7 +192,7 @@ void NetzFenster::neu() {
       netz_ = Netz(k_, wahl);
     } else {
       netz_ = TNetz{};
-      netz_.grund = "kein Körper";
+      netz_.grund = grund_;
     }
     text = Text(Massliste(netz_, sep_, einheit()));
   } catch (const std::exception& e) {
@@ -225,9 +228,7 @@ TNetzDruck NetzFenster::druck() const {
   d.einheit = einheit();
   d.massstab = massstab_->value();
   d.sep = sep_;
-  d.titel = QStringLiteral("Fundamira – Netz: ") +
-            (k_.Kegel ? QStringLiteral("Kegelstumpf")
-                      : QStringLiteral("Pyramidenstumpf mit %1 Ecken").arg(k_.Ecken)) +
+  d.titel = QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k_.Kegel, k_.Ecken)) +
             QStringLiteral(", Maßstab 1 : %1, Längen in %2")
                 .arg(massstab_->value())
                 .arg(QString::fromUtf8(Einheitname(einheit())));

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 
 #include "calc/koerper.h"
 #include "view/netz.h"
@@ -26,8 +27,13 @@ class NetzFenster : public QDialog {
  public:
   explicit NetzFenster(QWidget* parent);
 
-  // The body of the last pass; da false when the pass found none.
-  void zeige(const TKoerper& k, bool da, char sep);
+  // The last body a pass computed; null where there is none, and grund
+  // says why.
+  void zeige(const TKoerper* k, const QString& grund, char sep);
+  // The same with no reason to give.
+  void zeige(const TKoerper& k, bool da, char sep) {
+    zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), sep);
+  }
   const TNetz& netz() const { return netz_; }
   QString masse() const;
 
@@ -48,6 +54,7 @@ class NetzFenster : public QDialog {
 
   TKoerper k_;
   bool da_ = false;
+  std::string grund_ = "kein Körper";
   char sep_ = ',';
   TEinheit einheitWert_ = TEinheit::cm;
   bool anordnungGewaehlt_ = false;

@@ -24,8 +24,10 @@
 
 #include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
+#include "calc/koerpername.h"
 #include "calc/loeser.h"
 #include "calc/namen.h"
+#include "calc/stimmig.h"
 #include "calc/wertformat.h"
 #include "export/arbeitsblatt.h"
 #include "export/bild.h"
@@ -379,8 +381,7 @@ void TForm1::describeDrawing() {
   if (!QAccessible::isActive()) return;
   QString d = u"keine Zeichnung"_qs;
   if (!Zeichnung->isHidden() && k_.EckenGezeichnet > 0)
-    d = k_.Kegel ? u"Kegelstumpf, gezeichnet"_qs
-                 : u"Pyramidenstumpf mit %1 Ecken, gezeichnet"_qs.arg(k_.EckenGezeichnet);
+    d = fromUtf8(fm::Koerpername(k_.Kegel, k_.EckenGezeichnet)) + u", gezeichnet"_qs;
   ui::setAccessibleDescriptionIfNew(Zeichnung, d);
 }
 
@@ -543,6 +544,7 @@ void TForm1::pass(int chain, F&& f) {
   // click among them; no pass starts under the box.
   if (ui::Fehlerbox::isOpen()) return;
   const QStringList before = redrawState();
+  const int drawingsBefore = drawings_;
   inPass_ = true;
   requestedInPass_ = false;
   ++passes_;
@@ -562,12 +564,14 @@ void TForm1::pass(int chain, F&& f) {
     // The window says which error ended the pass, before the error box does.
     rechenweg_.Abbruch(e.what());
     inPass_ = false;
+    followBody(drawingsBefore, true);
     showRechenweg();
     showNetz();
     showLiter(false);
     throw;
   }
   inPass_ = false;
+  followBody(drawingsBefore, false);
   showRechenweg();
   showNetz();
   showLiter(k_.KoerperGefunden);
@@ -777,18 +781,6 @@ char TForm1::decimalSeparator() const {
   return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
-namespace {
-
-// What a caption shows: "a&1" is "a1", "&&" an ampersand.
-QString ohneMarke(const QString& caption) {
-  QString s = caption;
-  return s.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-      .remove(u'&')
-      .replace(u'\x01', u'&');
-}
-
-}  // namespace
-
 // Window-wide keys that no edit claims for itself (Ctrl+C, Ctrl+V and Ctrl+A
 // stay the edits').
 void TForm1::createCommands() {
@@ -888,10 +880,9 @@ void TForm1::Arbeitsblatt_drucken(QObject*) {
 void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
   guarded([this, &geraet] {
     fm::TArbeitsblatt blatt;
-    blatt.koerper = k_.Kegel ? QStringLiteral("Kegelstumpf")
-                             : QStringLiteral("Pyramidenstumpf mit %1 Ecken").arg(k_.Ecken);
+    blatt.koerper = fromUtf8(fm::Koerpername(k_.Kegel, k_.Ecken));
     blatt.werte = Werte();
-    blatt.status = ohneMarke(Feld->caption());
+    blatt.status = ui::withoutMarks(Feld->caption());
     blatt.mitZeichnung = !Zeichnung->isHidden();
     blatt.k = k_;
     blatt.z = schalter();
@@ -905,7 +896,7 @@ std::vector<fm::TWertzeile> TForm1::Werte() const {
                                     Gfl2,    Vol, Oberfl, Mantel, Neigung1, Neigung2, Gesamthoehe};
   std::array<QString, 14> namenText, texte;
   for (int i = 0; i <= fm::kGroessen; ++i) {
-    namenText[static_cast<std::size_t>(i)] = ohneMarke(namen[i]->caption());
+    namenText[static_cast<std::size_t>(i)] = ui::withoutMarks(namen[i]->caption());
     texte[static_cast<std::size_t>(i)] = edit(i)->text();
   }
   return fm::Wertzeilen(namenText, texte, k_.Kegel, zahlformat());
@@ -954,11 +945,27 @@ void TForm1::Netz_zeigen(QObject*) {
   });
 }
 
-// A failed pass or values that give no body leave no net.
+// A pass that draws a body whose quantities fit together computed one. A
+// pass that leaves the drawing as it was (too many ticks, an unreadable
+// text) leaves the body too; one that hides the drawing, or draws values
+// that are no body (no solver for the ticks, dependent givens, "nicht
+// möglich"), leaves none, and its status or error says why.
+void TForm1::followBody(int drawingsBefore, bool failed) {
+  const bool drawn = drawings_ != drawingsBefore;
+  if (!Zeichnung->isHidden() && !drawn) return;
+  hasBody_ = !failed && drawn && !Zeichnung->isHidden() && k_.Berechnet && fm::Stimmig(k_);
+  if (hasBody_) {
+    body_ = k_;
+    return;
+  }
+  const QString why =
+      failed ? QString::fromStdString(rechenweg_.Abbruch()) : ui::withoutMarks(Feld->caption());
+  noBody_ = why.contains(u"Körper") ? why : u"kein Körper: "_qs + why;
+}
+
 void TForm1::showNetz() {
   if (netzFenster_ && netzFenster_->isVisible())
-    netzFenster_->zeige(k_, rechenweg_.Abbruch().empty() && !Zeichnung->isHidden(),
-                        decimalSeparator());
+    netzFenster_->zeige(hasBody_ ? &body_ : nullptr, noBody_, decimalSeparator());
 }
 
 void TForm1::Hilfe(QObject*) {

@@ -165,6 +165,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void createCommands();
   void updateCommands();
   void showRechenweg();
+  void followBody(int drawingsBefore, bool failed);
   void showNetz();
 
   fm::TKoerper k_;
@@ -194,4 +195,10 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   bool aufzeichnen_ = true;
   fm::RechenwegFenster* rechenwegFenster_ = nullptr;
   fm::NetzFenster* netzFenster_ = nullptr;
+  // The body the last pass that computed one left, as the drawing shows it;
+  // without one, why there is none. The net follows these, never k_, which a
+  // refused pass leaves half typed.
+  fm::TKoerper body_;
+  bool hasBody_ = false;
+  QString noBody_ = QStringLiteral("kein Körper");
 };

@@ -7,6 +7,7 @@
 
 #include "calc/allgemein.h"
 #include "calc/einheit.h"
+#include "calc/koerpername.h"
 #include "calc/fehler.h"
 #include "calc/groessen.h"
 #include "calc/namen.h"
@@ -383,10 +384,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       z_.push_back("Noch keine Rechnung.");
     return z_;
   }
-  if (kegel_)
-    z_.push_back("Kegelstumpf");
-  else
-    z_.push_back("Pyramidenstumpf mit " + std::to_string(r_.Ecken()) + " Ecken");
+  z_.push_back(Koerpername(kegel_, r_.Ecken()));
   z_.push_back("Gegeben: " + Gegebene());
   z_.push_back("Status: " + std::string(status));
   z_.push_back("");

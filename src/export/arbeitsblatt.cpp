@@ -38,8 +38,17 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
   double y = absatz(p, 0, breite, schrift(16, true), QStringLiteral("Fundamira – Arbeitsblatt"));
   y = absatz(p, y + 2 * mm, breite, schrift(12), blatt.koerper) + 4 * mm;
 
-  // The drawing keeps its proportions in a box at most half the page high.
-  const QSizeF kasten(breite, std::min(breite, hoehe / 2));
+  // The table and the status below the drawing, measured first: the
+  // drawing keeps its proportions in a box at most half the page high, and
+  // lower where they would not fit under it.
+  p.setFont(schrift(11));
+  const double zeile = p.fontMetrics().height() * 1.6;
+  const QString status = QStringLiteral("Status: ") + blatt.status;
+  const double unten =
+      zeile * double(blatt.werte.size() + 1) + 6 * mm +
+      p.boundingRect(QRectF(0, 0, breite, 1e6), Qt::AlignLeft | Qt::TextWordWrap, status).height();
+  const QSizeF kasten(breite,
+                      std::max(0.0, std::min({breite, hoehe / 2, hoehe - y - 6 * mm - unten})));
   const QSize z = blatt.zeichnung;
   if (blatt.mitZeichnung && z.width() > 0 && z.height() > 0) {
     const double massstab = std::min(kasten.width() / z.width(), kasten.height() / z.height());
@@ -59,14 +68,6 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
   }
 
   // The values as a table of name, value and unit with a heading row.
-  p.setFont(schrift(11));
-  // Rows close up where a cone's d and r rows would push the status off the
-  // page.
-  const double schrifthoehe = p.fontMetrics().height();
-  const double frei = hoehe - y - 6 * mm - 3 * schrifthoehe;
-  const double zeile =
-      std::max(schrifthoehe * 1.1,
-               std::min(schrifthoehe * 1.6, frei / static_cast<double>(blatt.werte.size() + 1)));
   const double spalte1 = 30 * mm, spalte2 = 45 * mm, spalte3 = 25 * mm, rand = 2 * mm;
   auto tabellenzeile = [&](const TWertzeile& w, bool fett) {
     p.setFont(schrift(11, fett));
@@ -83,7 +84,7 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
   for (const TWertzeile& w : blatt.werte) tabellenzeile(w, false);
 
   p.setPen(Qt::black);
-  absatz(p, y + 6 * mm, breite, schrift(11), QStringLiteral("Status: ") + blatt.status);
+  absatz(p, y + 6 * mm, breite, schrift(11), status);
 }
 
 }  // namespace fm

@@ -1,6 +1,6 @@
 #pragma once
-// The worksheet: drawing, corner count, the ten values and the status on
-// one page.
+// The worksheet: drawing, corner count, the thirteen values and the status
+// on one page.
 
 #include <QSize>
 #include <QString>

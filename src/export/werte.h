@@ -1,5 +1,5 @@
 #pragma once
-// The corner count and the ten quantities as the window shows them.
+// The corner count and the thirteen quantities as the window shows them.
 
 #include <QString>
 #include <array>

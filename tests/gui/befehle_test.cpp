@@ -79,6 +79,7 @@ struct Befehle : ::testing::Test {
   QString dateiantwort;
   int druckerFragen = 0;
   QPageSize::PageSizeId druckerSeite = QPageSize::Custom;
+  QRectF druckfeld;  // the page's printable field, in points
   QString pdf = ordner.filePath("blatt.pdf");
 
   Befehle() {
@@ -92,6 +93,7 @@ struct Befehle : ::testing::Test {
       auto& p = static_cast<QPrinter&>(geraet);
       ++druckerFragen;
       druckerSeite = p.pageLayout().pageSize().id();
+      druckfeld = p.pageLayout().paintRect(QPageLayout::Point);
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(pdf);
       return true;
@@ -259,7 +261,7 @@ TEST_F(Befehle, UnwritableTargetGivesOneMessageAndLeavesNothing) {
   }
 }
 
-TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
+TEST_F(Befehle, WorksheetShowsTheThirteenValuesAndTheStatus) {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
   struct Fall {
@@ -329,6 +331,24 @@ TEST_F(Befehle, WorksheetShowsTheTenValuesAndTheStatus) {
     }
     EXPECT_TRUE(text.contains("Status: " + f->Feld->caption())) << text.toStdString();
     EXPECT_TRUE(text.contains(fall.kegel ? "Kegelstumpf" : "Pyramidenstumpf mit 4 Ecken"));
+
+    // One page, every word inside its printable field.
+    p.start(pdftotext, {"-bbox", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString boxen = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(boxen.count(QStringLiteral("<page ")), 1);
+    static const QRegularExpression wort(QStringLiteral(
+        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    int woerter = 0;
+    for (auto it = wort.globalMatch(boxen); it.hasNext(); ++woerter) {
+      const QRegularExpressionMatch m = it.next();
+      const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+      EXPECT_TRUE(druckfeld.adjusted(-1, -1, 1, 1).contains(box))
+          << m.captured(5).toStdString() << " at y " << box.bottom() << " beyond "
+          << druckfeld.bottom();
+    }
+    EXPECT_GT(woerter, 30);
   }
 }
 

@@ -16,10 +16,12 @@
 #include <QXmlStreamReader>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "app/netz_fenster.h"
 #include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
+#include "ui/controls.h"
 #include "ui/dialoge.h"
 #include "view/netz_seiten.h"
 
@@ -170,16 +172,20 @@ TEST_F(NetzTest, FollowsEveryPass) {
     const char* text;
     std::vector<const char*> zeigt;
     bool fehler;
+    bool netz;
   };
   const Schritt schritte[] = {
       {"start-up square pyramid",
        nullptr,
        "",
        {"4 gleichschenklige Dreiecke: a1 = 8,00 cm"},
-       false},
-      {"cone", f->Edit0, "0", {"Kreisausschnitt: R = ", "Grundkreis: r1 = 8,00 cm"}, false},
-      {"r2 not a number", f->Edit2, "abc", {"kein Körper"}, true},
-      {"r2 mended", f->Edit2, "3", {"Kreisringausschnitt", "Deckkreis: r2 = 3,00 cm"}, false},
+       false,
+       true},
+      {"cone", f->Edit0, "0", {"Kreisausschnitt: R = ", "Grundkreis: r1 = 8,00 cm"}, false, true},
+      // The drawing keeps the cone, and so does the net.
+      {"r2 not a number", f->Edit2, "abc", {"Kreisausschnitt: R = "}, true, true},
+      {"r2 negative", f->Edit2, "-3", {"r2 negativ: kein Körper"}, false, false},
+      {"r2 mended", f->Edit2, "3", {"Kreisringausschnitt", "Deckkreis: r2 = 3,00 cm"}, false, true},
   };
   for (const Schritt& s : schritte) {
     SCOPED_TRACE(s.name);
@@ -192,12 +198,101 @@ TEST_F(NetzTest, FollowsEveryPass) {
     EXPECT_EQ(boxen.texts.size(), s.fehler ? 1 : 0);
     for (const char* z : s.zeigt)
       EXPECT_TRUE(masse().contains(QString::fromUtf8(z))) << masse().toStdString();
-    EXPECT_EQ(fenster(*f)->netz().da(), !s.fehler);
+    EXPECT_EQ(fenster(*f)->netz().da(), s.netz);
     // Off without a net, and the tooltip says why.
     for (const char* knopf : {"AlsPdf", "AlsSvg", "Drucken"}) {
-      EXPECT_EQ(teil<QPushButton>(*f, knopf)->isEnabled(), !s.fehler) << knopf;
-      EXPECT_EQ(teil<QPushButton>(*f, knopf)->toolTip().contains(u"kein Körper"), s.fehler)
-          << knopf;
+      EXPECT_EQ(teil<QPushButton>(*f, knopf)->isEnabled(), s.netz) << knopf;
+      EXPECT_EQ(teil<QPushButton>(*f, knopf)->toolTip().contains(u"kein Körper"), !s.netz) << knopf;
+    }
+  }
+}
+
+// A pass that computes no body never shows a net mixed from the last body
+// and what was typed: the net stays the last body's where the drawing keeps
+// it, else it says why there is none. Open or opened afterwards alike.
+TEST_F(NetzTest, OnlyPassesThatComputeABodyChangeTheNet) {
+  auto box = [this](int i) {
+    return f->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i));
+  };
+  auto edit = [this](int i) { return f->findChild<ui::Edit*>(QStringLiteral("Edit%1").arg(i)); };
+  auto ankreuzen = [&](std::initializer_list<int> groessen) {
+    for (int i = 1; i <= 10; ++i) {
+      const bool soll = std::find(groessen.begin(), groessen.end(), i) != groessen.end();
+      if (box(i)->isChecked() != soll) box(i)->click();
+    }
+  };
+  struct Fall {
+    const char* name;
+    std::function<void()> eingabe;
+    const char* status;    // part of the status; the error box's text for an unreadable one
+    bool zeichnungBleibt;  // the drawing keeps the last body, and so does the net
+  };
+  const Fall faelle[] = {
+      {"four ticks, s typed",
+       [&] {
+         typeInto(edit(5), "100");
+         box(5)->click();
+       },
+       "Auswahl auf drei feste Größen beschränken", true},
+      {"dependent givens",
+       [&] {
+         ankreuzen({1, 3, 6});
+         typeInto(edit(6), "100");
+       },
+       "hängen zusammen", false},
+      {"no solver for two ticks",
+       [&] {
+         ankreuzen({1, 3});
+         typeInto(edit(5), "100");
+       },
+       "geht (noch) nicht", false},
+      {"nicht möglich",
+       [&] {
+         ankreuzen({6, 9, 10});
+         typeInto(edit(9), "100");
+       },
+       "nicht möglich", false},
+      {"no body to the givens",
+       [&] {
+         ankreuzen({1, 3, 4});
+         typeInto(edit(4), "2");
+       },
+       "a2 aus h und hs", false},
+      {"unreadable text", [&] { typeInto(edit(5), "abc"); }, "kein gültiger Gleitkommawert", true},
+      {"negative given", [&] { typeInto(edit(3), "-4"); }, "h negativ: kein Körper", false},
+  };
+  for (bool offen : {true, false}) {
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(std::string(fall.name) + (offen ? ", window open" : ", opened afterwards"));
+      f = startForm();
+      ankreuzen({1, 2, 3});
+      rechnen({{f->Edit1, "8"}, {f->Edit2, "3"}, {f->Edit3, "4"}});
+      f->Netz->click();
+      ASSERT_NE(fenster(*f), nullptr);
+      const QString koerper = masse();
+      ASSERT_TRUE(koerper.contains(u"a1 = 8,00 cm, a2 = 3,00 cm, s = 5,34 cm, hs = 4,72 cm"))
+          << koerper.toStdString();
+      if (!offen) fenster(*f)->close();
+
+      boxen.texts.clear();
+      fall.eingabe();
+      QTest::keyClick(edit(3), Qt::Key_Return);
+      settle(*f);
+      if (!offen) f->Netz->click();
+      const QString status = ui::withoutMarks(f->Feld->caption());
+      const QString warum = boxen.texts.isEmpty() ? status : boxen.texts.join(u' ');
+      EXPECT_TRUE(warum.contains(QString::fromUtf8(fall.status))) << warum.toStdString();
+      if (fall.zeichnungBleibt) {
+        EXPECT_FALSE(f->Zeichnung->isHidden());
+      }
+      EXPECT_EQ(fenster(*f)->netz().da(), fall.zeichnungBleibt);
+      if (fall.zeichnungBleibt) {
+        EXPECT_EQ(masse(), koerper);
+      } else {
+        EXPECT_TRUE(masse().contains(warum)) << masse().toStdString();
+        EXPECT_TRUE(masse().contains(u"Körper")) << masse().toStdString();
+        EXPECT_FALSE(teil<QPushButton>(*f, "Drucken")->isEnabled());
+      }
     }
   }
 }
