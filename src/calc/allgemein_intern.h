@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "calc/allgemein.h"
+#include "calc/groessen.h"
 #include "calc/relationen.h"
 
 namespace fm::allgemein {
 
-enum Nr { A1 = 1, A2, H, HS, S, G1, G2, V, O, M, ALPHA, BETA, HG };
+// The quantities by the numbers of the one table.
+using namespace ::fm::nr;
 
 inline bool Enthaelt(const std::array<int, 3>& g, int i) {
   return g[0] == i || g[1] == i || g[2] == i;
