@@ -96,6 +96,7 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   einheit_->setAccessibleName(QStringLiteral("Einheit"));
   for (TEinheit e : kEinheiten) einheit_->addItem(QString::fromUtf8(Einheitname(e)));
   einheit_->setCurrentIndex(1);
+  einheit_->setToolTip(QStringLiteral("Die Einheit des Körpers, wie im Hauptfenster"));
   massstab_ = new QSpinBox(this);
   massstab_->setObjectName(QStringLiteral("Massstab"));
   massstab_->setAccessibleName(QStringLiteral("Maßstab 1 :"));
@@ -153,7 +154,9 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   layout->addWidget(masse_);
   layout->addLayout(knoepfe);
 
-  connect(einheit_, &QComboBox::currentIndexChanged, this, &NetzFenster::neu);
+  // One setting with the main window's: the pass that follows the change
+  // shows it here.
+  connect(einheit_, &QComboBox::activated, this, [this] { emit einheitGewaehlt(einheit()); });
   connect(anordnung_, &QComboBox::activated, this, [this] {
     anordnungGewaehlt_ = true;
     neu();
@@ -170,12 +173,19 @@ TEinheit NetzFenster::einheit() const {
   return kEinheiten[std::max(0, einheit_->currentIndex())];
 }
 
-void NetzFenster::zeige(const TKoerper* k, const QString& grund, char sep) {
+void NetzFenster::zeige(const TKoerper* k, const QString& grund, const TZahlformat& format) {
   da_ = k != nullptr;
   if (k) k_ = *k;
   grund_ = grund.toStdString();
-  sep_ = sep;
+  sep_ = format.sep;
+  for (std::size_t i = 0; i < std::size(kEinheiten); ++i)
+    if (kEinheiten[i] == format.einheit) einheit_->setCurrentIndex(static_cast<int>(i));
   neu();
+}
+
+void NetzFenster::einheitNoetig() const {
+  if (einheit() == TEinheit::LE)
+    throw TFehler("Für den Druck in wahrer Größe erst eine Einheit wählen.");
 }
 
 void NetzFenster::neu() {
@@ -195,6 +205,8 @@ void NetzFenster::neu() {
       netz_.grund = grund_;
     }
     text = Text(Massliste(netz_, sep_, einheit()));
+    if (netz_.da() && einheit() == TEinheit::LE)
+      text += QStringLiteral("\nFür den Druck in wahrer Größe eine Einheit wählen.");
   } catch (const std::exception& e) {
     netz_ = TNetz{};
     netz_.grund = std::string("kein Netz: ") + e.what();
@@ -212,9 +224,13 @@ void NetzFenster::neu() {
       {pdf_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten als PDF-Datei")},
       {svg_, QStringLiteral("Das Netz in wahrer Größe als ein Bild (Breite und Höhe in mm)")},
       {drucken_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten drucken")}};
+  const QString ohneEinheit = QStringLiteral("In LE hat das Netz keine wahre Größe: erst eine "
+                                             "Einheit wählen");
   for (const auto& [b, tipp] : knoepfe) {
     b->setEnabled(netz_.da());
-    b->setToolTip(netz_.da() ? tipp : keins);
+    b->setToolTip(!netz_.da()                     ? keins
+                  : einheit() == TEinheit::LE ? ohneEinheit
+                                                  : tipp);
   }
 }
 
@@ -236,6 +252,7 @@ TNetzDruck NetzFenster::druck() const {
 }
 
 void NetzFenster::PdfSpeichern(const QString& pfad) const {
+  einheitNoetig();
   const TNetzDruck d = druck();
   const TSeitenplan plan = DruckbarerSeitenplan(d.netz, d.einheit, d.massstab);
   const QByteArray pdf = NetzPdf(d, plan);
@@ -243,6 +260,7 @@ void NetzFenster::PdfSpeichern(const QString& pfad) const {
 }
 
 void NetzFenster::SvgSpeichern(const QString& pfad) const {
+  einheitNoetig();
   const TNetzDruck d = druck();
   if (!d.netz.da()) throw TFehler("Kein Netz zum Speichern: " + d.netz.grund);
   const QByteArray svg = NetzSvg(d);
@@ -250,6 +268,7 @@ void NetzFenster::SvgSpeichern(const QString& pfad) const {
 }
 
 void NetzFenster::Drucken(QPagedPaintDevice& geraet) const {
+  einheitNoetig();
   const TNetzDruck d = druck();
   Netzseiten_malen(geraet, d, DruckbarerSeitenplan(d.netz, d.einheit, d.massstab));
 }
@@ -260,11 +279,14 @@ void NetzFenster::befehl(F&& f) {
     f();
   } catch (const std::exception& e) {
     ui::Fehlerbox::show(this, QString::fromUtf8(e.what()));
+    // Asked for a unit: the list where it is chosen.
+    if (einheit() == TEinheit::LE) einheit_->setFocus();
   }
 }
 
 void NetzFenster::alsPdf() {
   befehl([this] {
+    einheitNoetig();
     // Refused before the dialog when it would need too many pages.
     DruckbarerSeitenplan(netz_, einheit(), massstab_->value());
     const QString pfad =
@@ -276,6 +298,7 @@ void NetzFenster::alsPdf() {
 
 void NetzFenster::alsSvg() {
   befehl([this] {
+    einheitNoetig();
     const QString pfad =
         Speicherort(this, QStringLiteral("Netz als SVG speichern"), QStringLiteral("Netz.svg"),
                     QStringLiteral("SVG-Bild (*.svg)"));
@@ -285,6 +308,7 @@ void NetzFenster::alsSvg() {
 
 void NetzFenster::drucken() {
   befehl([this] {
+    einheitNoetig();
     DruckbarerSeitenplan(netz_, einheit(), massstab_->value());
     const auto drucker = ui::Drucker(QStringLiteral("Fundamira – Netz"));
     if (ui::Dialoge::drucker(this, *drucker)) Drucken(*drucker);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "calc/einheit.h"
 #include "calc/koerper.h"
 #include "view/netz.h"
 #include "view/netz_seiten.h"
@@ -28,11 +29,11 @@ class NetzFenster : public QDialog {
   explicit NetzFenster(QWidget* parent);
 
   // The last body a pass computed; null where there is none, and grund
-  // says why.
-  void zeige(const TKoerper* k, const QString& grund, char sep);
-  // The same with no reason to give.
+  // says why. The unit is the body's, shown in this window's list too.
+  void zeige(const TKoerper* k, const QString& grund, const TZahlformat& format);
+  // The same with no reason to give, in the unit shown.
   void zeige(const TKoerper& k, bool da, char sep) {
-    zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), sep);
+    zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), TZahlformat{sep, einheit(), false});
   }
   const TNetz& netz() const { return netz_; }
   QString masse() const;
@@ -42,10 +43,17 @@ class NetzFenster : public QDialog {
   void SvgSpeichern(const QString& pfad) const;
   void Drucken(QPagedPaintDevice& geraet) const;
 
+ signals:
+  // The user chose another unit here: the body's unit, which the main
+  // window changes and then shows here again.
+  void einheitGewaehlt(fm::TEinheit e);
+
  private:
   void neu();
   TNetzDruck druck() const;
   TEinheit einheit() const;
+  // True size needs a length: in LE the commands ask for a unit.
+  void einheitNoetig() const;
   template <class F>
   void befehl(F&& f);
   void alsPdf();

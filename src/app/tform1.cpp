@@ -935,7 +935,10 @@ void TForm1::showRechenweg() {
 // from then on while it is open.
 void TForm1::Netz_zeigen(QObject*) {
   guarded([this] {
-    if (!netzFenster_) netzFenster_ = new fm::NetzFenster(this);
+    if (!netzFenster_) {
+      netzFenster_ = new fm::NetzFenster(this);
+      connect(netzFenster_, &fm::NetzFenster::einheitGewaehlt, this, &TForm1::Einheit_waehlen);
+    }
     if (!netzFenster_->isVisible()) {
       netzFenster_->show();
       showNetz();
@@ -965,7 +968,7 @@ void TForm1::followBody(int drawingsBefore, bool failed) {
 
 void TForm1::showNetz() {
   if (netzFenster_ && netzFenster_->isVisible())
-    netzFenster_->zeige(hasBody_ ? &body_ : nullptr, noBody_, decimalSeparator());
+    netzFenster_->zeige(hasBody_ ? &body_ : nullptr, noBody_, zahlformat());
 }
 
 void TForm1::Hilfe(QObject*) {

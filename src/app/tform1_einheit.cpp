@@ -90,6 +90,8 @@ fm::TEinheit TForm1::einheit() const {
 
 void TForm1::setEinheit(fm::TEinheit e) {
   if (e == einheit_) return;
+  // The body the net shows until the next one is computed keeps its size.
+  fm::KoerperUmrechnen(body_, einheit_, e);
   einheit_ = e;
   Einheit->setCurrentIndex(einheitIndex(e));
   nameQuantities();

@@ -121,6 +121,22 @@ void EinheitWechseln(TKoerper& k, FormPort& f, TEinheit neu) {
   f.setEinheit(neu);
 }
 
+void KoerperUmrechnen(TKoerper& k, TEinheit von, TEinheit nach) {
+  if (von == nach || von == TEinheit::LE || nach == TEinheit::LE) return;
+  const double f = Millimeter(von) / Millimeter(nach);
+  for (int i = 1; i <= kGroessen; ++i) {
+    double faktor = 1;
+    switch (ArtDerGroesse(i)) {
+      case TArt::Laenge: faktor = f; break;
+      case TArt::Flaeche: faktor = f * f; break;
+      case TArt::Volumen: faktor = f * f * f; break;
+      default: continue;
+    }
+    k.Groesse(i) *= faktor;
+    if (i <= 10) k.Werte[i] *= faktor;
+  }
+}
+
 void DurchmesserWechseln(TKoerper& k, FormPort& f, bool an) {
   if (!k.Kegel) return;
   const char sep = f.decimalSeparator();

@@ -24,6 +24,10 @@ double EditWert(const FormPort& f, int i, bool durchmesser);
 // numbers stay), then the unit set. Runs no pass.
 void EinheitWechseln(TKoerper& k, FormPort& f, TEinheit neu);
 
+// A body kept from an earlier pass, in another unit: its lengths, areas and
+// volume scaled (through doubles; between LE and a unit they stay).
+void KoerperUmrechnen(TKoerper& k, TEinheit von, TEinheit nach);
+
 // "Durchmesser" ticked (an) or unticked in cone mode: the first two edits
 // and their last results doubled or halved, so the body stays. Texts with a
 // unit or no number stay as they are.
