@@ -23,12 +23,14 @@ TEST(Fenster, ComponentsInCreationOrder) {
       "Uhr",       "Rechenweg",  "Netz",
       // The row of α, β and H, after the 57.
       "CheckBox12", "Neigung1", "Edit11", "CheckBox13", "Neigung2", "Edit12", "CheckBox14",
-      "Gesamthoehe", "Edit13"};
+      "Gesamthoehe", "Edit13",
+      // The row of the unit under them.
+      "EinheitText", "Einheit", "Durchmesser", "Liter"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
 
-  EXPECT_EQ(f.findChildren<QCheckBox*>().size(), 20);
+  EXPECT_EQ(f.findChildren<QCheckBox*>().size(), 21);
   EXPECT_EQ(f.findChildren<ui::Edit*>().size(), 14);
   EXPECT_EQ(f.checkBoxStates().size(), 17u) << "the selection flags follow the first 17";
   EXPECT_EQ(f.Gs1->caption(), "a&1");
@@ -70,6 +72,26 @@ TEST(Fenster, SizedToTheScreen) {
   }
 }
 
+// A row in the left half under the drawing: on screen, whole, under the
+// given widget, clear of every other control.
+void PruefeReihe(TForm1& f, std::initializer_list<QWidget*> reihe, QWidget* darueber) {
+  for (QWidget* w : reihe) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QRect g = w->geometry();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(f.rect().contains(g));
+    EXPECT_GT(g.top(), darueber->geometry().bottom());
+    EXPECT_GT(g.top(), f.Label12->geometry().bottom());
+    EXPECT_LT(g.right(), f.Zeichnung->geometry().right());
+    for (QObject* c : f.components()) {
+      auto* v = qobject_cast<QWidget*>(c);
+      if (v && v != w && !v->isHidden()) {
+        EXPECT_FALSE(v->geometry().intersects(g)) << v->objectName().toStdString();
+      }
+    }
+  }
+}
+
 // The row of α, β and H under the scroll bars, in the left half: on screen,
 // whole, clear of every other control, its texts unclipped.
 TEST(Fenster, RowOfTheAnglesAndHUnderTheScrollBars) {
@@ -77,24 +99,10 @@ TEST(Fenster, RowOfTheAnglesAndHUnderTheScrollBars) {
   for (int hoehe : {640, 768, 1080}) {
     SCOPED_TRACE(hoehe);
     auto f = startForm({hoehe * 4 / 3, hoehe});
-    QWidget* const reihe[] = {f->CheckBox12, f->Neigung1,    f->Edit11,
-                              f->CheckBox13, f->Neigung2,    f->Edit12,
-                              f->CheckBox14, f->Gesamthoehe, f->Edit13};
-    for (QWidget* w : reihe) {
-      SCOPED_TRACE(w->objectName().toStdString());
-      const QRect g = w->geometry();
-      EXPECT_TRUE(w->isVisible());
-      EXPECT_TRUE(f->rect().contains(g));
-      EXPECT_GT(g.top(), f->Drehknopf1->geometry().bottom());
-      EXPECT_GT(g.top(), f->Label12->geometry().bottom());
-      EXPECT_LT(g.right(), f->Zeichnung->geometry().right());
-      for (QObject* c : f->components()) {
-        auto* v = qobject_cast<QWidget*>(c);
-        if (v && v != w && !v->isHidden()) {
-          EXPECT_FALSE(v->geometry().intersects(g)) << v->objectName().toStdString();
-        }
-      }
-    }
+    PruefeReihe(*f,
+                {f->CheckBox12, f->Neigung1, f->Edit11, f->CheckBox13, f->Neigung2, f->Edit12,
+                 f->CheckBox14, f->Gesamthoehe, f->Edit13},
+                f->Drehknopf1);
     for (ui::Label* l : {f->Neigung1, f->Neigung2, f->Gesamthoehe}) {
       EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
       EXPECT_EQ(l->font(), f->Hoehe->font()) << "styled as the ten";
@@ -110,8 +118,8 @@ TEST(Fenster, RowOfTheAnglesAndHUnderTheScrollBars) {
 
 TEST(Fenster, TheRowComesLastInTheTabOrder) {
   auto f = startForm();
-  QWidget* const reihe[] = {f->Memo1,  f->CheckBox12, f->Edit11, f->CheckBox13,
-                            f->Edit12, f->CheckBox14, f->Edit13};
+  QWidget* const reihe[] = {f->Memo1,  f->CheckBox12, f->Edit11,  f->CheckBox13,     f->Edit12,
+                            f->CheckBox14, f->Edit13, f->Einheit, f->Durchmesser};
   QWidget* w = reihe[0];
   for (std::size_t i = 1; i < std::size(reihe); ++i) {
     do w = w->nextInFocusChain();
@@ -193,6 +201,24 @@ TEST(Fenster, CloseButtonClosesWithoutAsking) {
   auto f = startForm();
   f->BitBtn1->click();
   EXPECT_FALSE(f->isVisible());
+}
+
+// The row of the unit under that of α, β and H, scaled alike; its texts
+// unclipped.
+TEST(Fenster, RowOfTheUnitUnderTheAngles) {
+  LocaleScope de(QLocale::German);
+  for (int hoehe : {640, 768, 1080}) {
+    SCOPED_TRACE(hoehe);
+    auto f = startForm({hoehe * 4 / 3, hoehe});
+    PruefeReihe(*f, {f->EinheitText, f->Einheit, f->Durchmesser, f->Liter}, f->Edit11);
+    EXPECT_GE(f->EinheitText->width(),
+              QFontMetrics(f->EinheitText->font()).horizontalAdvance(u"Einheit"_qs));
+    EXPECT_GE(f->Durchmesser->width(), f->Durchmesser->sizeHint().width());
+    EXPECT_GE(f->Einheit->width(), f->Einheit->sizeHint().width());
+    EXPECT_GE(f->Liter->width(),
+              QFontMetrics(f->Liter->font()).horizontalAdvance(u"V = 10000,00 l"_qs));
+    EXPECT_LE(std::abs(f->Einheit->height() - f->Edit3->height()), 1);
+  }
 }
 
 }  // namespace
