@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
 

@@ -177,15 +177,12 @@ class Monkey {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
-      case 3: {
-        // A click on the track moves the focus first: leaving a1 may raise a
-        // box of its own before the step does.
-        std::string what = scroll();
-        return {what, true, !what.starts_with("click")};
-      }
-      case 4: return {click(f_.Berechnung, "click Berechnung")};
-      case 5: return {click(f_.BitBtn2, "click the copy button")};
-      case 6: return {click(f_.Feld, kStatusClick)};
+      // A click on the track moves the focus first, and leaving a1 may
+      // raise the box: then the click does nothing more.
+      case 3: return {scroll(), true, true};
+      case 4: return click(f_.Berechnung, "click Berechnung");
+      case 5: return click(f_.BitBtn2, "click the copy button");
+      case 6: return click(f_.Feld, kStatusClick);
       case 7: {
         f_.Blinkanzeige(f_.Uhr);
         return {"timer tick"};
@@ -388,9 +385,10 @@ class Monkey {
     return "step " + name + " by action " + std::to_string(action);
   }
 
-  std::string click(QWidget* w, const char* what) {
+  // One click, one box at most, whatever focus it moves.
+  Aktion click(QWidget* w, const char* what) {
     QTest::mouseClick(w, Qt::LeftButton);
-    return what;
+    return {what, true, true};
   }
 
   // Keys on whatever has the focus. Alt+C, and Space or Enter on the close
@@ -472,7 +470,7 @@ class Monkey {
     auto* fenster = f_.findChild<QDialog*>(QStringLiteral("RechenwegFenster"));
     const bool offen = fenster && fenster->isVisible();
     switch (offen ? uniform(0, 3) : uniform(0, 1)) {
-      case 0: return {click(f_.Rechenweg, "click Rechenweg")};
+      case 0: return click(f_.Rechenweg, "click Rechenweg");
       case 1: f_.Rechenweg_zeigen(nullptr); return {"Rechenweg command", false, true};
       case 2: {
         QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Kopieren")),
@@ -524,7 +522,7 @@ class Monkey {
   Aktion netz() {
     auto* fenster = f_.findChild<QDialog*>(QStringLiteral("NetzFenster"));
     if (!fenster || !fenster->isVisible() || chance(10)) {
-      if (chance(30)) return {click(f_.Netz, "click Netz")};
+      if (chance(30)) return click(f_.Netz, "click Netz");
       f_.Netz_zeigen(nullptr);
       return {"Netz command", false, true};
     }
