@@ -21,9 +21,7 @@ class PressWatch : public QObject {
   explicit PressWatch(Form& form) : QObject(&form), form_(form) {}
 
  protected:
-  bool eventFilter(QObject* receiver, QEvent* e) override {
-    return form_.followPress(receiver, e);
-  }
+  bool eventFilter(QObject* receiver, QEvent* e) override { return form_.followPress(receiver, e); }
 
  private:
   Form& form_;

@@ -41,7 +41,6 @@
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"
 #include "pass/ausrechnen.h"
-#include "ui/dialoge.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MONKEY_ASAN 1
@@ -140,35 +139,24 @@ class Monkey {
       if (auto* b = qobject_cast<QCheckBox*>(c)) boxes_ << b;
     // The dialogs are answered here, from the seed: a file in the folder,
     // one in a folder that does not exist, or cancelled.
-    ui::Dialoge::setDateiwahl(
-        [this](QWidget*, const QString&, const QString&, const QStringList& filter) {
-          // The type the student picks among the dialog's filters.
-          QString endung = filter.value(uniform(0, static_cast<int>(filter.size()) - 1));
-          if (endung.endsWith(u')')) endung = endung.mid(endung.lastIndexOf(u'.')).chopped(1);
-          const QString name = QStringLiteral("datei%1").arg(++files_) + endung;
-          switch (uniform(0, 3)) {
-            case 0: return QString();
-            case 1: return ordner_.filePath(QStringLiteral("fehlt/") + name);
-            default: return ordner_.filePath(name);
-          }
-        });
-    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+    dialoge_.datei = [this](const QString&, const QStringList& filter) {
+      // The type the student picks among the dialog's filters.
+      QString endung = filter.value(uniform(0, static_cast<int>(filter.size()) - 1));
+      if (endung.endsWith(u')')) endung = endung.mid(endung.lastIndexOf(u'.')).chopped(1);
+      const QString name = QStringLiteral("datei%1").arg(++files_) + endung;
+      switch (uniform(0, 3)) {
+        case 0: return QString();
+        case 1: return ordner_.filePath(QStringLiteral("fehlt/") + name);
+        default: return ordner_.filePath(name);
+      }
+    };
+    dialoge_.drucker = [this](QPagedPaintDevice& geraet) {
       if (chance(20)) return false;
       auto& p = static_cast<QPrinter&>(geraet);
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(ordner_.filePath(QStringLiteral("blatt%1.pdf").arg(++files_)));
       return true;
-    });
-  }
-  ~Monkey() {
-    ui::Dialoge::setDateiwahl([](QWidget*, const QString&, const QString&, const QStringList&) {
-      ADD_FAILURE() << "file dialog after the monkey";
-      return QString();
-    });
-    ui::Dialoge::setDruckerwahl([](QWidget*, QPagedPaintDevice&) {
-      ADD_FAILURE() << "print dialog after the monkey";
-      return false;
-    });
+    };
   }
 
   // One random action.
@@ -573,6 +561,7 @@ class Monkey {
   }
 
   TForm1& f_;
+  DialogStubs dialoge_;
   std::mt19937_64 rng_;
   QList<QCheckBox*> boxes_;
   QTemporaryDir ordner_;
