@@ -282,11 +282,10 @@ x11_sync() {
   done
 }
 
-# For pictures: the caret out of the corner-count edit's selection, the
-# pointer where it lights up nothing, and all of it painted.
+# For pictures: the pointer where it lights up nothing, and all input so far
+# handled and painted. The focus stays where the steps left it: moving it
+# could calculate (leaving a1 does) and change what the picture shows.
 x11_settle() {
-  x11_read n
-  x11_key End
   x11_corner Empty
   xdotool mousemove "$X11_X" "$X11_Y"
   x11_sync
