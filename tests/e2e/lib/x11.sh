@@ -19,7 +19,8 @@ declare -A X11_CONTROL=(
   [BitBtn1]="688 440 98 85" [BitBtn2]="504 48 281 33"
   [CheckBox2]="509 176 20 16" [CheckBox4]="509 260 20 16" [CheckBox11]="509 24 212 16"
   [a1check]="677 136 20 16" [a2check]="677 180 20 16" [hcheck]="677 222 20 16"
-  [hscheck]="677 264 20 16" [scheck]="677 308 20 16"
+  [hscheck]="677 264 20 16" [scheck]="677 308 20 16" [Berechnung]="688 392 98 33"
+  [Drehknopf1]="24 520 137 12"
 )
 # How a user reaches each value edit: its label's accelerator, or a click
 # where there is none (the corner count, the radii of the cone) or where "h"
