@@ -19,6 +19,9 @@ shot() {
 
 x11_start_server
 x11_start_app "$app"
+# Start-up copied the corner count out of its edit: the caret to its end,
+# out of the selection.
+x11_key End
 shot start.png
 
 x11_set n 6
@@ -30,18 +33,22 @@ for box in a1check a2check hcheck hscheck scheck CheckBox11; do x11_click "$box"
 shot hexagon.png
 
 # The Rechenweg window of that pass over the drawing, the values beside it:
-# the whole screen. Escape closes it again.
+# the whole screen. Once the window has taken the focus (when it is mapped),
+# the main window gets it back for the round trips of the settling. Escape
+# closes the window again.
 x11_key alt+w
 rechenweg() { xdotool search --all --onlyvisible --pid "$X11_APP_PID" --name '^Rechenweg$'; }
-x11_poll 10 rechenweg >/dev/null || x11_fail "Alt+W opened no window 'Rechenweg'"
+x11_poll "$X11_LIMIT" rechenweg >/dev/null || x11_fail "Alt+W opened no window 'Rechenweg'"
 rw=$(rechenweg | head -1)
+x11_poll "$X11_LIMIT" x11_focus_is "$rw" || x11_fail "Alt+W: the window 'Rechenweg' has no focus"
+x11_focus "$X11_APP_WIN"
 x11_settle
 import -window root -strip "$out/rechenweg.png"
 echo "wrote $out/rechenweg.png"
 x11_focus "$rw"
 x11_key Escape
 closed() { ! rechenweg >/dev/null; }
-x11_poll 10 closed || x11_fail "Escape left the window 'Rechenweg' open"
+x11_poll "$X11_LIMIT" closed || x11_fail "Escape left the window 'Rechenweg' open"
 x11_focus "$X11_APP_WIN"
 
 x11_set n 0

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/form.h"
+
 namespace fm::ui {
 
 QChar acceleratorOf(const QString& caption) {
@@ -30,6 +32,16 @@ QChar acceleratorOf(const QString& caption) {
 bool isMoveWithinWindow(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+namespace {
+// A focus trigger of a control runs unless its window muted the rest of
+// the press that moved the focus (see Form::focusTrigger).
+bool triggers(QWidget* w, Qt::FocusReason reason) {
+  if (!isMoveWithinWindow(reason)) return false;
+  auto* form = qobject_cast<Form*>(w->window());
+  return !form || form->focusTrigger(reason);
+}
+}  // namespace
 
 QString withoutMarks(const QString& caption) {
   QString shown = caption;
@@ -147,14 +159,14 @@ QColor Edit::textColor() const {
 
 void Edit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (isMoveWithinWindow(e->reason())) emit left();
+  if (triggers(this, e->reason())) emit left();
 }
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
 void CheckBox::focusOutEvent(QFocusEvent* e) {
   QCheckBox::focusOutEvent(e);
-  if (isMoveWithinWindow(e->reason())) emit left();
+  if (triggers(this, e->reason())) emit left();
 }
 
 Button::Button(QWidget* parent) : QPushButton(parent) {
@@ -163,7 +175,7 @@ Button::Button(QWidget* parent) : QPushButton(parent) {
 
 void Button::focusInEvent(QFocusEvent* e) {
   QPushButton::focusInEvent(e);
-  if (isMoveWithinWindow(e->reason())) emit focusEntered();
+  if (triggers(this, e->reason())) emit focusEntered();
 }
 
 namespace {

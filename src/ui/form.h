@@ -12,6 +12,7 @@
 namespace fm::ui {
 
 class Label;
+class PressWatch;
 
 class Form : public QWidget, public QAccessible::ActivationObserver {
   Q_OBJECT
@@ -26,6 +27,14 @@ class Form : public QWidget, public QAccessible::ActivationObserver {
   // A modal box is opening: a gesture under way ends where it is. Bars stop
   // repeating, and a key still held repeats no further until it is released.
   void interruptGestures();
+
+  // Qt moves the focus to the control under a press (or a double click or
+  // the wheel) before the control sees it, and leaving a1 or entering the
+  // button calculates. A box opened during that move ends the gesture: the
+  // move's further focus triggers are muted, and the press and its release
+  // reach no control (no step, no click). One press, one box.
+  // Called by a control's focus trigger; false while muted.
+  bool focusTrigger(Qt::FocusReason reason);
 
  protected:
   template <class T, class... A>
@@ -49,11 +58,21 @@ class Form : public QWidget, public QAccessible::ActivationObserver {
   void adopt(QObject* c);
   void addAccelerator(QChar letter);
   void activateAccelerator(QChar letter);
+  friend class PressWatch;
+  // The press that moved the focus, seen wherever it lands in the window.
+  bool followPress(QObject* receiver, QEvent* e);
+  void stopFollowing();
 
   std::vector<QObject*> components_;
   QAbstractButton* default_ = nullptr;
   QString letters_;
   bool swallowRepeats_ = false;
+  // Moving: a press moved the focus, its event is still to come. Muted: a
+  // box opened meanwhile, so the event is dropped. Swallowing: it was, and
+  // its moves and release go the same way.
+  enum class Press { None, Moving, Muted, Swallowing };
+  Press press_ = Press::None;
+  PressWatch* pressWatch_ = nullptr;
 };
 
 }  // namespace fm::ui

@@ -65,6 +65,29 @@ calculate
 x11_expect "error box dismissed, r1 mended" V=406.31 r1=8.00
 other_window && x11_fail "an error box is open again after mending r1"
 
+# One click, one box, also when the click takes the focus out of r1 (the a1
+# edit), which calculates: with hs unreadable the box comes for leaving r1,
+# and the click's own step or calculation must not raise a second one once
+# the box is closed.
+x11_set hs abc
+for target in Drehknopf1 Berechnung; do
+  x11_focus_edit r1
+  x11_click "$target"
+  x11_poll "$X11_LIMIT" other_window || x11_fail "no error box for a click on $target out of r1"
+  x11_focus "$X11_FOUND"
+  x11_key Return
+  # A second box would come as soon as the first one closed.
+  x11_poll "$X11_LIMIT" no_other_window ||
+    x11_fail "one click on $target out of r1: the error box stays, or a second one came"
+  x11_focus "$X11_APP_WIN"
+  x11_sync
+  other_window && x11_fail "a second error box from one click on $target out of r1"
+  x11_ok "a click on $target out of r1: one error box"
+done
+x11_set hs 5
+calculate
+x11_expect "hs mended" V=406.31 hs=6.40
+
 x11_clip_arm
 x11_click BitBtn2
 x11_clip_wait "copy button"

@@ -74,40 +74,28 @@ struct Befehle : ::testing::Test {
   QTemporaryDir ordner;
   std::unique_ptr<TForm1> f = startForm();
   // What the replaced dialogs were asked, and what they answer.
+  DialogStubs dialoge;
   QStringList dateifilter;
   QString dateivorschlag;
   QString dateiantwort;
-  int druckerFragen = 0;
   QPageSize::PageSizeId druckerSeite = QPageSize::Custom;
   QRectF druckfeld;  // the page's printable field, in points
   QString pdf = ordner.filePath("blatt.pdf");
 
   Befehle() {
-    ui::Dialoge::setDateiwahl(
-        [this](QWidget*, const QString&, const QString& vorschlag, const QStringList& filter) {
-          dateifilter = filter;
-          dateivorschlag = vorschlag;
-          return dateiantwort;
-        });
-    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+    dialoge.datei = [this](const QString& vorschlag, const QStringList& filter) {
+      dateifilter = filter;
+      dateivorschlag = vorschlag;
+      return dateiantwort;
+    };
+    dialoge.drucker = [this](QPagedPaintDevice& geraet) {
       auto& p = static_cast<QPrinter&>(geraet);
-      ++druckerFragen;
       druckerSeite = p.pageLayout().pageSize().id();
       druckfeld = p.pageLayout().paintRect(QPageLayout::Point);
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(pdf);
       return true;
-    });
-  }
-  ~Befehle() override {
-    ui::Dialoge::setDateiwahl([](QWidget*, const QString&, const QString&, const QStringList&) {
-      ADD_FAILURE() << "file dialog outside a test that expects it";
-      return QString();
-    });
-    ui::Dialoge::setDruckerwahl([](QWidget*, QPagedPaintDevice&) {
-      ADD_FAILURE() << "print dialog outside a test that expects it";
-      return false;
-    });
+    };
   }
 
   QAction* aktion(const char* name) const {
@@ -303,8 +291,8 @@ TEST_F(Befehle, WorksheetShowsTheThirteenValuesAndTheStatus) {
     QFile::remove(pdf);
     aktiv();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(druckerFragen, 1);
-    druckerFragen = 0;
+    EXPECT_EQ(dialoge.druckerFragen, 1);
+    dialoge.druckerFragen = 0;
     EXPECT_EQ(druckerSeite, QPageSize::A4);
 
     QProcess p;
@@ -419,7 +407,7 @@ TEST_F(Befehle, KeysReachTheCommandsFromAnEdit) {
   EXPECT_EQ(QFileInfo(dateivorschlag).path(), ordner.path()) << "proposed where saved last";
 
   QTest::keyClick(f->Edit4, Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(druckerFragen, 1) << "Ctrl+P";
+  EXPECT_EQ(dialoge.druckerFragen, 1) << "Ctrl+P";
   EXPECT_TRUE(QFileInfo(pdf).size() > 0);
 
   QTest::keyClick(f->Edit4, Qt::Key_F1);
@@ -460,7 +448,7 @@ TEST_F(Befehle, ContextMenuOnTheDrawingOffersWhatIsPossible) {
   menue->close();
   aktiv();
   QTest::keyClick(f->Edit0, Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(druckerFragen, 0) << "Ctrl+P does nothing without a drawing";
+  EXPECT_EQ(dialoge.druckerFragen, 0) << "Ctrl+P does nothing without a drawing";
 
   rechnen({{f->Edit4, "5"}});
   ASSERT_FALSE(f->Zeichnung->isHidden());

@@ -5,13 +5,12 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/fehlerbox.h"
+#include "gui/form_fixture.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  fm::ui::Fehlerbox::setHandler(
-      [](const QString& text) { ADD_FAILURE() << "unexpected error box: " << text.toStdString(); });
+  fm::test::failOnDialogs();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -208,8 +208,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
   QApplication app(argc, argv);
   QFile::remove(config);
-  fm::ui::Fehlerbox::setHandler(
-      [](const QString& text) { ADD_FAILURE() << "unexpected error box: " << text.toStdString(); });
+  fm::test::failOnDialogs();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

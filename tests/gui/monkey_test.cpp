@@ -41,7 +41,6 @@
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"
 #include "pass/ausrechnen.h"
-#include "ui/dialoge.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MONKEY_ASAN 1
@@ -140,35 +139,24 @@ class Monkey {
       if (auto* b = qobject_cast<QCheckBox*>(c)) boxes_ << b;
     // The dialogs are answered here, from the seed: a file in the folder,
     // one in a folder that does not exist, or cancelled.
-    ui::Dialoge::setDateiwahl(
-        [this](QWidget*, const QString&, const QString&, const QStringList& filter) {
-          // The type the student picks among the dialog's filters.
-          QString endung = filter.value(uniform(0, static_cast<int>(filter.size()) - 1));
-          if (endung.endsWith(u')')) endung = endung.mid(endung.lastIndexOf(u'.')).chopped(1);
-          const QString name = QStringLiteral("datei%1").arg(++files_) + endung;
-          switch (uniform(0, 3)) {
-            case 0: return QString();
-            case 1: return ordner_.filePath(QStringLiteral("fehlt/") + name);
-            default: return ordner_.filePath(name);
-          }
-        });
-    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
+    dialoge_.datei = [this](const QString&, const QStringList& filter) {
+      // The type the student picks among the dialog's filters.
+      QString endung = filter.value(uniform(0, static_cast<int>(filter.size()) - 1));
+      if (endung.endsWith(u')')) endung = endung.mid(endung.lastIndexOf(u'.')).chopped(1);
+      const QString name = QStringLiteral("datei%1").arg(++files_) + endung;
+      switch (uniform(0, 3)) {
+        case 0: return QString();
+        case 1: return ordner_.filePath(QStringLiteral("fehlt/") + name);
+        default: return ordner_.filePath(name);
+      }
+    };
+    dialoge_.drucker = [this](QPagedPaintDevice& geraet) {
       if (chance(20)) return false;
       auto& p = static_cast<QPrinter&>(geraet);
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(ordner_.filePath(QStringLiteral("blatt%1.pdf").arg(++files_)));
       return true;
-    });
-  }
-  ~Monkey() {
-    ui::Dialoge::setDateiwahl([](QWidget*, const QString&, const QString&, const QStringList&) {
-      ADD_FAILURE() << "file dialog after the monkey";
-      return QString();
-    });
-    ui::Dialoge::setDruckerwahl([](QWidget*, QPagedPaintDevice&) {
-      ADD_FAILURE() << "print dialog after the monkey";
-      return false;
-    });
+    };
   }
 
   // One random action.
@@ -177,15 +165,12 @@ class Monkey {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
-      case 3: {
-        // A click on the track moves the focus first: leaving a1 may raise a
-        // box of its own before the step does.
-        std::string what = scroll();
-        return {what, true, !what.starts_with("click")};
-      }
-      case 4: return {click(f_.Berechnung, "click Berechnung")};
-      case 5: return {click(f_.BitBtn2, "click the copy button")};
-      case 6: return {click(f_.Feld, kStatusClick)};
+      // A click on the track moves the focus first, and leaving a1 may
+      // raise the box: then the click does nothing more.
+      case 3: return {scroll(), true, true};
+      case 4: return click(f_.Berechnung, "click Berechnung");
+      case 5: return click(f_.BitBtn2, "click the copy button");
+      case 6: return click(f_.Feld, kStatusClick);
       case 7: {
         f_.Blinkanzeige(f_.Uhr);
         return {"timer tick"};
@@ -388,9 +373,10 @@ class Monkey {
     return "step " + name + " by action " + std::to_string(action);
   }
 
-  std::string click(QWidget* w, const char* what) {
+  // One click, one box at most, whatever focus it moves.
+  Aktion click(QWidget* w, const char* what) {
     QTest::mouseClick(w, Qt::LeftButton);
-    return what;
+    return {what, true, true};
   }
 
   // Keys on whatever has the focus. Alt+C, and Space or Enter on the close
@@ -472,7 +458,7 @@ class Monkey {
     auto* fenster = f_.findChild<QDialog*>(QStringLiteral("RechenwegFenster"));
     const bool offen = fenster && fenster->isVisible();
     switch (offen ? uniform(0, 3) : uniform(0, 1)) {
-      case 0: return {click(f_.Rechenweg, "click Rechenweg")};
+      case 0: return click(f_.Rechenweg, "click Rechenweg");
       case 1: f_.Rechenweg_zeigen(nullptr); return {"Rechenweg command", false, true};
       case 2: {
         QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Kopieren")),
@@ -524,7 +510,7 @@ class Monkey {
   Aktion netz() {
     auto* fenster = f_.findChild<QDialog*>(QStringLiteral("NetzFenster"));
     if (!fenster || !fenster->isVisible() || chance(10)) {
-      if (chance(30)) return {click(f_.Netz, "click Netz")};
+      if (chance(30)) return click(f_.Netz, "click Netz");
       f_.Netz_zeigen(nullptr);
       return {"Netz command", false, true};
     }
@@ -575,6 +561,7 @@ class Monkey {
   }
 
   TForm1& f_;
+  DialogStubs dialoge_;
   std::mt19937_64 rng_;
   QList<QCheckBox*> boxes_;
   QTemporaryDir ordner_;

@@ -22,7 +22,6 @@
 #include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
 #include "ui/controls.h"
-#include "ui/dialoge.h"
 #include "view/netz_seiten.h"
 
 namespace fm::test {
@@ -96,26 +95,18 @@ struct NetzTest : ::testing::Test {
   QTemporaryDir ordner;
   BoxRecorder boxen;
   std::unique_ptr<TForm1> f = startForm();
+  DialogStubs dialoge;
   QString dateiantwort;
-  int dateiFragen = 0, druckerFragen = 0;
   QString gedruckt = ordner.filePath("gedruckt.pdf");
 
   NetzTest() {
-    ui::Dialoge::setDateiwahl([this](QWidget*, const QString&, const QString&, const QStringList&) {
-      ++dateiFragen;
-      return dateiantwort;
-    });
-    ui::Dialoge::setDruckerwahl([this](QWidget*, QPagedPaintDevice& geraet) {
-      ++druckerFragen;
+    dialoge.datei = [this](const QString&, const QStringList&) { return dateiantwort; };
+    dialoge.drucker = [this](QPagedPaintDevice& geraet) {
       auto& p = static_cast<QPrinter&>(geraet);
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(gedruckt);
       return true;
-    });
-  }
-  ~NetzTest() override {
-    ui::Dialoge::setDateiwahl({});
-    ui::Dialoge::setDruckerwahl({});
+    };
   }
   void rechnen(std::initializer_list<std::pair<ui::Edit*, const char*>> eingaben) {
     for (auto [e, text] : eingaben) typeInto(e, QString::fromUtf8(text));
@@ -187,14 +178,7 @@ TEST_F(NetzTest, FollowsEveryPass) {
       {"r2 negative", f->Edit2, "-3", {"r2 negativ: kein Körper"}, false, false},
       {"r2 mended", f->Edit2, "3", {"Kreisringausschnitt", "Deckkreis: r2 = 3,00 cm"}, false, true},
   };
-  for (const Schritt& s : schritte) {
-    SCOPED_TRACE(s.name);
-    boxen.texts.clear();
-    if (s.feld) {
-      typeInto(s.feld, s.text);
-      QTest::keyClick(s.feld, Qt::Key_Return);
-    }
-    settle(*f);
+  passByPass(*f, boxen, schritte, [&](const Schritt& s) {
     EXPECT_EQ(boxen.texts.size(), s.fehler ? 1 : 0);
     for (const char* z : s.zeigt)
       EXPECT_TRUE(masse().contains(QString::fromUtf8(z))) << masse().toStdString();
@@ -294,7 +278,7 @@ TEST_F(NetzTest, OnlyPassesThatComputeABodyChangeTheNet) {
         EXPECT_FALSE(teil<QPushButton>(*f, "Drucken")->isEnabled());
       }
     }
-  }
+  });
 }
 
 TEST_F(NetzTest, ControlsAreNamed) {
@@ -330,7 +314,7 @@ TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {
   ASSERT_GT(plan.seiten(), 1);
   dateiantwort = ordner.filePath("netz.pdf");
   teil<QPushButton>(*f, "AlsPdf")->click();
-  EXPECT_EQ(dateiFragen, 1);
+  EXPECT_EQ(dialoge.dateiFragen, 1);
   const Pdf pdf = lesen(dateiantwort);
   EXPECT_EQ(pdf.seiten, plan.seiten());
   // A4 in whole points, upright or across.
@@ -357,7 +341,7 @@ TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {
 
   // The printer gets the same pages.
   teil<QPushButton>(*f, "Drucken")->click();
-  EXPECT_EQ(druckerFragen, 1);
+  EXPECT_EQ(dialoge.druckerFragen, 1);
   EXPECT_EQ(lesen(gedruckt).seiten, halb.seiten);
   EXPECT_TRUE(boxen.texts.isEmpty()) << boxen.texts.join(u'\n').toStdString();
 }
@@ -422,8 +406,8 @@ TEST_F(NetzTest, TooManyPagesAreRefusedAloud) {
   teil<QPushButton>(*f, "Drucken")->click();
   ASSERT_EQ(boxen.texts.size(), 2);
   for (const QString& t : boxen.texts) EXPECT_TRUE(t.contains(u"Maßstab 1 :")) << t.toStdString();
-  EXPECT_EQ(dateiFragen, 0) << "refused before the dialog";
-  EXPECT_EQ(druckerFragen, 0);
+  EXPECT_EQ(dialoge.dateiFragen, 0) << "refused before the dialog";
+  EXPECT_EQ(dialoge.druckerFragen, 0);
   EXPECT_FALSE(QFile::exists(dateiantwort));
 }
 

@@ -192,14 +192,7 @@ TEST(Rechenweg, WindowFollowsEveryPass) {
       {"r2 mended", f->Edit2, "3", false},
   };
   std::string vorher;
-  for (const Schritt& s : schritte) {
-    SCOPED_TRACE(s.name);
-    boxen.texts.clear();
-    if (s.feld) {
-      typeInto(s.feld, s.text);
-      QTest::keyClick(s.feld, Qt::Key_Return);
-    }
-    settle(*f);
+  passByPass(*f, boxen, schritte, [&](const Schritt& s) {
     const std::string gezeigt = t->toPlainText().toStdString();
     EXPECT_EQ(gezeigt, erwartet(*f).toStdString()) << "the window shows the last pass";
     EXPECT_NE(gezeigt, vorher) << "a new pass is a new text";
@@ -217,7 +210,7 @@ TEST(Rechenweg, WindowFollowsEveryPass) {
           << gezeigt << "\nstatus: " << status(*f);
     }
     vorher = gezeigt;
-  }
+  });
 }
 
 // The status label's click runs a solver outside a pass: the record of the

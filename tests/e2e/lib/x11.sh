@@ -19,7 +19,8 @@ declare -A X11_CONTROL=(
   [BitBtn1]="688 440 98 85" [BitBtn2]="504 48 281 33"
   [CheckBox2]="509 176 20 16" [CheckBox4]="509 260 20 16" [CheckBox11]="509 24 212 16"
   [a1check]="677 136 20 16" [a2check]="677 180 20 16" [hcheck]="677 222 20 16"
-  [hscheck]="677 264 20 16" [scheck]="677 308 20 16"
+  [hscheck]="677 264 20 16" [scheck]="677 308 20 16" [Berechnung]="688 392 98 33"
+  [Drehknopf1]="24 520 137 12"
 )
 # How a user reaches each value edit: its label's accelerator, or a click
 # where there is none (the corner count, the radii of the cone) or where "h"
@@ -83,26 +84,40 @@ x11_cleanup() {
 x11_display_ready() { [[ $(cat "$X11_TMP/display" 2>/dev/null) == *[0-9]* ]]; }
 
 # Starts Xvfb on a free display and points every later client at it. The
-# program runs in the C locale, so its decimal separator is a point.
+# display admits only clients with a cookie made for this run: no other
+# local client can look at the test or type into it. The program runs in the
+# C locale, so its decimal separator is a point.
 x11_start_server() {
-  local tool
-  for tool in Xvfb xdotool xclip import convert identify compare; do
+  local tool cookie
+  for tool in Xvfb xauth xdotool xclip import convert identify compare; do
     command -v "$tool" >/dev/null || x11_fail "$tool is missing (scripts/setup.sh installs it)"
   done
   X11_TMP=$(mktemp -d)
   trap x11_cleanup EXIT
   trap "exit 130" INT TERM HUP PIPE
-  Xvfb -displayfd 3 -screen 0 "${X11_SCREEN_W}x${X11_SCREEN_H}x24" -dpi 96 -nolisten tcp \
-    3>"$X11_TMP/display" 2>"$X11_TMP/xvfb.log" &
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  [[ ${#cookie} == 32 ]] || x11_fail "no cookie for the display"
+  # The server takes every cookie of its file, whatever display it names;
+  # the clients' entry names the display once the server has chosen it.
+  XAUTHORITY="$X11_TMP/xauthority"
+  export XAUTHORITY
+  : >"$XAUTHORITY"
+  xauth -q add :0 MIT-MAGIC-COOKIE-1 "$cookie" || x11_fail "could not write the cookie"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${X11_SCREEN_W}x${X11_SCREEN_H}x24" -dpi 96 \
+    -nolisten tcp 3>"$X11_TMP/display" 2>"$X11_TMP/xvfb.log" &
   X11_PIDS+=($!)
   x11_poll "$X11_LIMIT" x11_display_ready || x11_fail "Xvfb did not start: $(tail -3 "$X11_TMP/xvfb.log")"
   DISPLAY=":$(tr -dc 0-9 <"$X11_TMP/display")"
   export DISPLAY
-  unset XAUTHORITY WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
+  xauth -q add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" || x11_fail "could not write the cookie"
+  xdotool getdisplaygeometry >/dev/null 2>&1 || x11_fail "the cookie does not open $DISPLAY"
+  ! XAUTHORITY=/dev/null xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    x11_fail "$DISPLAY admits clients without the cookie"
+  unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
     QT_STYLE_OVERRIDE QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORMTHEME
   export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$X11_TMP/run"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  x11_ok "Xvfb on $DISPLAY at ${X11_SCREEN_W}x${X11_SCREEN_H}"
+  x11_ok "Xvfb on $DISPLAY at ${X11_SCREEN_W}x${X11_SCREEN_H}, for the cookie only"
 }
 
 # --all: without it xdotool takes a window that has the name OR the pid, and
@@ -268,11 +283,10 @@ x11_sync() {
   done
 }
 
-# For pictures: the caret out of the corner-count edit's selection, the
-# pointer where it lights up nothing, and all of it painted.
+# For pictures: the pointer where it lights up nothing, and all input so far
+# handled and painted. The focus stays where the steps left it: moving it
+# could calculate (leaving a1 does) and change what the picture shows.
 x11_settle() {
-  x11_read n
-  x11_key End
   x11_corner Empty
   xdotool mousemove "$X11_X" "$X11_Y"
   x11_sync
