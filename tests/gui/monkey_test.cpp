@@ -161,7 +161,7 @@ class Monkey {
 
   // One random action.
   Aktion act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5})) {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5, 3})) {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
@@ -187,8 +187,18 @@ class Monkey {
       case 13: return hilfe();
       case 14: return kontextmenue();
       case 15: return befehl();
-      default: return netz();
+      case 16: return netz();
+      default: return einheit();
     }
+  }
+
+  // The body's unit from the list, or the cone's diameters ticked.
+  Aktion einheit() {
+    if (chance(25)) return click(f_.Durchmesser, "click Durchmesser");
+    const int i = uniform(0, f_.Einheit->count() - 1);
+    f_.Einheit->setCurrentIndex(i);
+    emit f_.Einheit->activated(i);
+    return {"choose the unit " + f_.Einheit->itemText(i).toStdString(), true, true};
   }
 
   // Every file the commands saved is valid; then it goes, so the folder
@@ -236,8 +246,20 @@ class Monkey {
                               uniform(0, 3));
   }
 
+  // A number with a unit: of the edit's kind or another, unknown, huge or
+  // tiny.
+  QString mitEinheit() {
+    static const char* const einheiten[] = {"mm", "cm", "dm", "m", "km", "Zoll", "in", "cm²",
+                                            "m2", "qm", "ha", "a", "cm³", "ccm", "ml", "l",
+                                            "hl", "dm^3", "°", "furlong", "cm^4"};
+    const QString zahl = oneOf({sensible(false), QStringLiteral("1E300"),
+                                QStringLiteral("1E-300"), QStringLiteral("0,07")});
+    const char* e = einheiten[uniform(0, static_cast<int>(std::size(einheiten)) - 1)];
+    return zahl + (chance(50) ? QStringLiteral(" ") : QString()) + QString::fromUtf8(e);
+  }
+
   QString text(bool cornerCount) {
-    switch (pick({60, 15, 10, 8, 4, 3})) {
+    switch (pick({60, 15, 10, 8, 4, 3, 10})) {
       case 0: return sensible(cornerCount);
       case 1: return sonderbar()[uniform(0, static_cast<int>(sonderbar().size()) - 1)];
       case 2: {
@@ -252,6 +274,7 @@ class Monkey {
                                uniform(1, 17))
             .replace(u'.', QLocale().decimalPoint());
       case 4: return QString(uniform(100, 5000), QChar(u'0' + uniform(0, 9)));
+      case 6: return mitEinheit();
       default: {
         QString s = QStringLiteral("1");
         s += QString(uniform(300, 2000), u'0');
