@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -30,6 +31,30 @@ void PainterCanvas::lineTo(int x, int y) {
   const QPointF strecke[] = {pos_, QPointF(x, y)};
   p_.drawPolyline(strecke, 2);
   pos_ = strecke[1];
+}
+
+// One call for the lot saves the painter's set-up per line. A line of no
+// length leaves no pixel on a raster without antialiasing, so it is left
+// out there; elsewhere it keeps its polyline, as above.
+void PainterCanvas::striche(const TPunkt* p, std::size_t punkte) {
+  const bool rasterNull = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster &&
+                          !p_.testRenderHint(QPainter::Antialiasing);
+  linien_.clear();
+  for (std::size_t i = 0; i + 1 < punkte; i += 2) {
+    if (!(p[i] == p[i + 1])) {
+      linien_.emplace_back(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
+    } else if (!rasterNull) {
+      p_.drawLines(linien_.data(), static_cast<int>(linien_.size()));
+      linien_.clear();
+      moveTo(p[i].x, p[i].y);
+      lineTo(p[i + 1].x, p[i + 1].y);
+    }
+  }
+  p_.drawLines(linien_.data(), static_cast<int>(linien_.size()));
+  if (punkte >= 2) {
+    const TPunkt ende = p[punkte / 2 * 2 - 1];
+    pos_ = QPointF(ende.x, ende.y);
+  }
 }
 
 void Drahtmodell(const TKoerper& k, const TZeichenschalter& z, Canvas& c) {

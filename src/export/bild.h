@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "calc/koerper.h"
 #include "view/canvas.h"
@@ -31,12 +33,14 @@ class PainterCanvas : public Canvas {
   void setPenColor(TFarbe c) override;
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
+  void striche(const TPunkt* p, std::size_t punkte) override;
 
  private:
   QPainter& p_;
   QSize groesse_;
   double breite_;
   QPointF pos_;
+  std::vector<QLineF> linien_;
 };
 
 // Draws only the current frame and its highlights, as on a fresh canvas of

@@ -39,10 +39,12 @@ TSeite Gerade(TPunktD a, TPunktD b) {
 // of a pyramid's face) is one corner.
 TNetzteil Vieleckteil(TTeilArt art, const std::vector<TPunktD>& ecken) {
   std::vector<TPunktD> e;
+  e.reserve(ecken.size());
   for (const TPunktD& p : ecken)
     if (e.empty() || !(p == e.back())) e.push_back(p);
   while (e.size() > 1 && e.front() == e.back()) e.pop_back();
   TNetzteil t{art, {}};
+  t.seiten.reserve(e.size());
   for (std::size_t i = 0; i < e.size(); ++i)
     t.seiten.push_back(Gerade(e[i], e[(i + 1) % e.size()]));
   return t;
@@ -53,6 +55,7 @@ TNetzteil Vieleckteil(TTeilArt art, const std::vector<TPunktD>& ecken) {
 std::vector<TPunktD> RegelmaessigesVieleck(TPunktD u, TPunktD v, int n) {
   const TPunktD d = v - u;
   std::vector<TPunktD> e{u, v};
+  e.reserve(static_cast<std::size_t>(std::max(n, 2)));
   for (int i = 2; i < n; ++i) {
     const double w = 2 * kPi * (i - 1) / n;
     const TPunktD r{d.x * std::cos(w) - d.y * std::sin(w), d.x * std::sin(w) + d.y * std::cos(w)};
@@ -236,7 +239,8 @@ class TLaschen {
     const double cu = 1 / std::tan(bu), cv = 1 / std::tan(bv);
     double w = std::min({0.8 * l / (cu + cv), 0.25 * l, breiteMax});
     // The outline: the side backwards, then the three new sides.
-    std::vector<TPunktD> umriss(s.punkte.rbegin(), s.punkte.rend());
+    std::vector<TPunktD>& umriss = umriss_;
+    umriss.assign(s.punkte.rbegin(), s.punkte.rend());
     umriss.resize(umriss.size() + 2);
     for (int versuch = 0; versuch < 4; ++versuch, w /= 2) {
       const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
@@ -246,9 +250,15 @@ class TLaschen {
       if (!frei(kandidat_)) continue;
       TSeite basis = s;
       std::reverse(basis.punkte.begin(), basis.punkte.end());
-      TNetzteil t{TTeilArt::Lasche, {basis, Gerade(u, u2), Gerade(u2, v2), Gerade(v2, v)}};
+      // Built in place: a list of four sides would copy each.
+      TNetzteil& t = netz_.teile.emplace_back();
+      t.art = TTeilArt::Lasche;
+      t.seiten.reserve(4);
+      t.seiten.push_back(std::move(basis));
+      t.seiten.push_back(Gerade(u, u2));
+      t.seiten.push_back(Gerade(u2, v2));
+      t.seiten.push_back(Gerade(v2, v));
       for (std::size_t i = 1; i < 4; ++i) t.seiten[i].strich = TStrich::Lasche;
-      netz_.teile.push_back(std::move(t));
       aufnehmen(netz_.teile.size() - 1, kandidat_);
       return;
     }
@@ -337,6 +347,8 @@ class TLaschen {
   std::vector<std::uint32_t> gesehen_;
   std::uint32_t runde_ = 0;
   TOrte enden_;
+  // A candidate tab's outline, in storage kept from tab to tab.
+  std::vector<TPunktD> umriss_;
   TUmriss kandidat_;
 };
 
@@ -557,6 +569,9 @@ double Flaeche(const TNetz& n) {
 
 std::vector<TPunktD> TNetzteil::umriss() const {
   std::vector<TPunktD> u;
+  std::size_t n = 0;
+  for (const TSeite& s : seiten) n += s.punkte.size() - 1;
+  u.reserve(n);
   for (const TSeite& s : seiten) u.insert(u.end(), s.punkte.begin(), s.punkte.end() - 1);
   return u;
 }

@@ -13,8 +13,9 @@ TPunkt Gerundet(TPunktD p) {
   return {static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y))};
 }
 
-// A fold in dashes that run on across the polyline's corners.
-void Gestrichelt(Canvas& c, const std::vector<TPunktD>& pixel) {
+// A fold in dashes that run on across the polyline's corners, as lines for
+// Canvas::striche.
+void Gestrichelt(std::vector<TPunkt>& striche, const std::vector<TPunktD>& pixel) {
   double phase = 0;  // how far into the current dash and gap
   for (std::size_t i = 1; i < pixel.size(); ++i) {
     const TPunktD a = pixel[i - 1], b = pixel[i];
@@ -27,8 +28,8 @@ void Gestrichelt(Canvas& c, const std::vector<TPunktD>& pixel) {
       if (strich) {
         const TPunkt p = Gerundet({a.x + (b.x - a.x) * t / l, a.y + (b.y - a.y) * t / l});
         const TPunkt q = Gerundet({a.x + (b.x - a.x) * ende / l, a.y + (b.y - a.y) * ende / l});
-        c.moveTo(p.x, p.y);
-        c.lineTo(q.x, q.y);
+        striche.push_back(p);
+        striche.push_back(q);
       }
       phase = std::fmod(phase + (ende - t), kStrich + kLuecke);
       t = ende;
@@ -48,25 +49,28 @@ TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand)
   return a;
 }
 
+// Each kind's lines in one call: a net has thousands of short ones.
 void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a) {
+  std::vector<TPunktD> pixel;
+  std::vector<TPunkt> striche;
   for (TStrich art : {TStrich::Lasche, TStrich::Falz, TStrich::Schnitt}) {
     c.setPenColor(art == TStrich::Lasche ? kGrau : kSchwarz);
+    striche.clear();
     for (const TNetzteil& t : netz.teile)
       for (const TSeite& s : t.seiten) {
         if (s.strich != art || !s.zeichnen) continue;
-        std::vector<TPunktD> pixel;
+        pixel.clear();
         for (const TPunktD& p : s.punkte) pixel.push_back(a.Pixel(p));
         if (art == TStrich::Falz) {
-          Gestrichelt(c, pixel);
+          Gestrichelt(striche, pixel);
           continue;
         }
-        const TPunkt p0 = Gerundet(pixel.front());
-        c.moveTo(p0.x, p0.y);
         for (std::size_t i = 1; i < pixel.size(); ++i) {
-          const TPunkt p = Gerundet(pixel[i]);
-          c.lineTo(p.x, p.y);
+          striche.push_back(Gerundet(pixel[i - 1]));
+          striche.push_back(Gerundet(pixel[i]));
         }
       }
+    c.striche(striche.data(), striche.size());
   }
 }
 
