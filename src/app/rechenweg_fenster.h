@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "calc/rechenweg.h"
@@ -29,7 +30,10 @@ class RechenwegFenster : public QDialog {
   const TRechenweg* r_ = nullptr;
   std::string status_;
   char sep_ = ',';
-  QString gezeigt_;
+  void setzeZeilen(const QStringList& zeilen);
+
+  std::string gezeigt_;
+  QStringList zeilen_;
   QPlainTextEdit* text_;
   QPushButton *kopieren_, *schliessen_;
 };
