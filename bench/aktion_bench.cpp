@@ -200,32 +200,32 @@ double cpuUs() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-// Two ways of doing one step, by turns, each timed on its own, so that the
-// machine's drift falls on both alike: `vorbereiten` (not timed), then
-// `tun`. Counters: the mean of each (µs) and the ratio of the second to the
-// first.
+// Two ways of doing one step, both in every iteration, by turns first, each
+// timed on its own (`vorbereiten` untimed, then `tun`), so that the
+// machine's drift falls on both alike. The benchmark's own time is of both
+// with their preparations; the counters are the mean of each (µs) and the
+// ratio of the second to the first.
 struct Weg {
   std::function<void(std::size_t)> vorbereiten, tun;
 };
 void imWechsel(benchmark::State& state, const Weg& erster, const Weg& zweiter) {
   std::array<double, 2> zeit{};
-  std::array<std::int64_t, 2> anzahl{};
-  std::size_t i = 0;
+  std::size_t n = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const std::size_t k = i % 2, n = i++ / 2;
-    const Weg& weg = k == 0 ? erster : zweiter;
-    weg.vorbereiten(n);
-    state.ResumeTiming();
-    const double t0 = cpuUs();
-    weg.tun(n);
-    zeit[k] += cpuUs() - t0;
-    ++anzahl[k];
+    for (std::size_t j = 0; j < 2; ++j) {
+      const std::size_t k = (n + j) % 2;
+      const Weg& weg = k == 0 ? erster : zweiter;
+      weg.vorbereiten(n);
+      const double t0 = cpuUs();
+      weg.tun(n);
+      zeit[k] += cpuUs() - t0;
+    }
+    ++n;
   }
-  if (anzahl[0] > 0 && anzahl[1] > 0) {
-    state.counters["erster_us"] = zeit[0] / anzahl[0];
-    state.counters["zweiter_us"] = zeit[1] / anzahl[1];
-    state.counters["verhaeltnis"] = (zeit[1] / anzahl[1]) / (zeit[0] / anzahl[0]);
+  if (n > 0) {
+    state.counters["erster_us"] = zeit[0] / static_cast<double>(n);
+    state.counters["zweiter_us"] = zeit[1] / static_cast<double>(n);
+    state.counters["verhaeltnis"] = zeit[1] / zeit[0];
   }
 }
 

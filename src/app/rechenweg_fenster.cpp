@@ -1,6 +1,7 @@
 #include "app/rechenweg_fenster.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
@@ -29,6 +30,11 @@ RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
   text_->setAccessibleName(QStringLiteral("Rechenweg"));
   // Keyboard users select too; the text is never edited.
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Latin letters, digits and a few signs: no shaping needed, and shaping
+  // was most of the cost of laying out a new line.
+  QFont schrift = text_->font();
+  schrift.setStyleStrategy(QFont::PreferNoShaping);
+  text_->setFont(schrift);
   // Lines are replaced in place; nobody undoes them.
   text_->setUndoRedoEnabled(false);
 
@@ -80,8 +86,10 @@ void RechenwegFenster::setzeZeilen(const QStringList& zeilen) {
   QTextBlock block = doc->begin();
   for (qsizetype i = 0; i < zeilen.size(); ++i, block = block.next()) {
     if (zeilen[i] == zeilen_[i]) continue;
-    QTextCursor c(block);
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // Positions, not cursor moves: a move lays out the old line first.
+    QTextCursor c(doc);
+    c.setPosition(block.position());
+    c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     if (zeilen[i].isEmpty())
       c.removeSelectedText();
     else
