@@ -11,14 +11,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/tform1.h"
+#include "fenster.h"
 #include "ui/fehlerbox.h"
 #include "view/zeichnen.h"
 
@@ -187,6 +191,119 @@ BENCHMARK_CAPTURE(AktionRechenweg, Startkoerper_Fenster_offen, kStart, true)
     ->Name("Aktion/Rechenweg_Fenster_offen/Startkoerper");
 BENCHMARK_CAPTURE(AktionRechenweg, Kegel_Fenster_offen, kKegel, true)
     ->Name("Aktion/Rechenweg_Fenster_offen/Kegel");
+
+// CPU time of this thread in µs: the other users of a shared machine
+// disturb it less than the clock on the wall.
+double cpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Two ways of doing one step, both in every iteration, by turns first, each
+// timed on its own (`vorbereiten` untimed, then `tun`), so that the
+// machine's drift falls on both alike. The benchmark's own time is of both
+// with their preparations; the counters are the mean of each (µs) and the
+// ratio of the second to the first.
+struct Weg {
+  std::function<void(std::size_t)> vorbereiten, tun;
+};
+void imWechsel(benchmark::State& state, const Weg& erster, const Weg& zweiter) {
+  std::array<double, 2> zeit{};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < 2; ++j) {
+      const std::size_t k = (n + j) % 2;
+      const Weg& weg = k == 0 ? erster : zweiter;
+      weg.vorbereiten(n);
+      const double t0 = cpuUs();
+      weg.tun(n);
+      zeit[k] += cpuUs() - t0;
+    }
+    ++n;
+  }
+  if (n > 0) {
+    state.counters["erster_us"] = zeit[0] / static_cast<double>(n);
+    state.counters["zweiter_us"] = zeit[1] / static_cast<double>(n);
+    state.counters["verhaeltnis"] = zeit[1] / zeit[0];
+  }
+}
+
+// The 14 edits of the real window, in the reference window's order.
+QList<QLineEdit*> edits(const TForm1& f) {
+  return {f.Edit0, f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,
+          f.Edit7, f.Edit8, f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit13};
+}
+
+// The floor of an action: the reference window, with the same widgets,
+// gets the fourteen texts the real action writes (those of a1 = 9 and 8 by
+// turns) and repaints; nothing is computed. Against it the `wechselnd`
+// action, by turns in one run.
+void AktionGegenBoden(benchmark::State& state, Koerper body) {
+  std::string fehler;
+  auto f = fenster(body, fehler);
+  QWidget boden;
+  const QList<QLineEdit*> bodenEdits = referenz::fuellen(boden, QSize(1024, 768));
+  boden.show();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+
+  const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
+  std::array<QStringList, 2> texte;
+  for (std::size_t k = 0; k < 2; ++k) {
+    f->Edit1->setText(a1[k]);
+    enter(f->Edit3);
+    settle(*f);
+    for (QLineEdit* e : edits(*f)) texte[k] << e->text();
+  }
+  const int passes = f->passes();
+  const Weg bodenWeg{[](std::size_t) {},
+                     [&](std::size_t n) {
+                       const QStringList& t = texte[n % 2];
+                       for (qsizetype j = 0; j < bodenEdits.size(); ++j)
+                         bodenEdits[j]->setText(t[j]);
+                       QCoreApplication::processEvents();
+                       QCoreApplication::processEvents();
+                     }};
+  const Weg aktion{[&](std::size_t n) { f->Edit1->setText(a1[n % 2]); },
+                   [&](std::size_t) {
+                     enter(f->Edit3);
+                     settle(*f);
+                   }};
+  imWechsel(state, bodenWeg, aktion);
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (f->passes() == passes) state.SkipWithError("no pass");
+}
+BENCHMARK_CAPTURE(AktionGegenBoden, Startkoerper, kStart)
+    ->Name("Aktion/gegen_Boden/Startkoerper_wechselnd");
+BENCHMARK_CAPTURE(AktionGegenBoden, Sechseck, kSechseck)
+    ->Name("Aktion/gegen_Boden/Sechseck_alle_Hervorhebungen_wechselnd");
+BENCHMARK_CAPTURE(AktionGegenBoden, Kegel, kKegel)->Name("Aktion/gegen_Boden/Kegel_wechselnd");
+
+// The `wechselnd` action with the Rechenweg window open against the same
+// action with it closed: two windows of the same body, by turns in one run.
+void RechenwegOffenGegenZu(benchmark::State& state, Koerper body) {
+  std::string fehler;
+  auto zu = fenster(body, fehler);
+  auto offen = fenster(body, fehler);
+  offen->Rechenweg_zeigen(offen->Rechenweg);
+  settle(*offen);
+  const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
+  auto aktion = [&](TForm1& f) {
+    return Weg{[&f, &a1](std::size_t n) { f.Edit1->setText(a1[n % 2]); },
+               [&f](std::size_t) {
+                 enter(f.Edit3);
+                 settle(f);
+               }};
+  };
+  imWechsel(state, aktion(*zu), aktion(*offen));
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (offen->letzterRechenweg().Anzahl() == 0) state.SkipWithError("nothing recorded");
+}
+BENCHMARK_CAPTURE(RechenwegOffenGegenZu, Startkoerper, kStart)
+    ->Name("Aktion/Rechenweg_offen_gegen_zu/Startkoerper_wechselnd");
+BENCHMARK_CAPTURE(RechenwegOffenGegenZu, Kegel, kKegel)
+    ->Name("Aktion/Rechenweg_offen_gegen_zu/Kegel_wechselnd");
 
 BENCHMARK_CAPTURE(Aktion, Startkoerper_gleich, kStart, false);
 BENCHMARK_CAPTURE(Aktion, Startkoerper_wechselnd, kStart, true);

@@ -9,22 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
 
-pkgs=(g++ make cmake qt6-base-dev libgl-dev libbenchmark-dev libx11-dev libxdamage-dev
-      xvfb xdotool imagemagick time jq fonts-liberation2)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if ((EUID != 0)); then
-    echo "missing packages (install them as root): ${missing[*]}" >&2
-    exit 2
-  fi
-  echo "installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bench/pakete.sh
 
 benches=()
 for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
@@ -48,7 +33,8 @@ for b in "${benches[@]}"; do
   "$build/$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true "${min_time[@]}" \
     --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
   jq -r '.benchmarks[] | select(.aggregate_name == "median")
-    | [.run_name, .real_time, .cpu_time, .time_unit, (.verhaeltnis // "")] | @tsv' "$out/$b.json" >>"$out/medians"
+    | [.run_name, .real_time, .cpu_time, .time_unit, (.verhaeltnis // ""), (.erster_us // ""),
+       (.zweiter_us // "")] | @tsv' "$out/$b.json" >>"$out/medians"
 done
 awk -F'\t' '
   function us(v, unit) { return unit == "ns" ? v / 1000 : unit == "ms" ? v * 1000 : unit == "s" ? v * 1e6 : v }
@@ -70,13 +56,23 @@ awk -F'\t' '
       $5 <= 1.05 ? "holds" : sprintf("over by %.1f %%", ($5 / 1.05 - 1) * 100)
     next
   }
+  # An action against its floor, and with the Rechenweg window open against
+  # closed: by turns in one run, the median over the repetitions of the
+  # ratio of their means (CPU time of the thread).
+  $1 ~ /\/gegen_Boden\// || $1 ~ /\/Rechenweg_offen_gegen_zu\// {
+    boden = $1 ~ /gegen_Boden/; limit = boden ? 1.5 : 1.3
+    name = $1; sub(/\/(gegen_Boden|Rechenweg_offen_gegen_zu)\//, "/", name)
+    printf "| %s: %s | %s vs %s: %.2f× | ≤ %.1f× | %s |\n", name,
+      boden ? "action vs its floor (reference window, the same 14 texts)" : "Rechenweg window open vs closed",
+      zeit($7), zeit($6), $5, limit, $5 <= limit ? "holds" : sprintf("over by %.1f %%", ($5 / limit - 1) * 100)
+    next
+  }
   # The general solver: one row for all combinations, its median and worst.
   $1 ~ /^Allgemein\// { allg[++na] = us($3, $4); if (us($3, $4) > worst) { worst = us($3, $4); wo = $1 }; next }
   {
     cpu = us($3, $4); real = us($2, $4)
     budget = "—"; verdict = "—"
     if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
-    else if ($1 ~ /^Aktion\//) { limit = 830; budget = "≤ 0.83 ms" }
     else if ($1 ~ /^NetzFenster\//) { limit = 1000; budget = "≤ 1 ms" }
     else if ($1 ~ /^NetzPdf/) { limit = 1000000; budget = "≤ 1 s" }
     else limit = 0

@@ -1,12 +1,16 @@
 #include "app/rechenweg_fenster.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "calc/rechenweg_text.h"
@@ -26,6 +30,13 @@ RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
   text_->setAccessibleName(QStringLiteral("Rechenweg"));
   // Keyboard users select too; the text is never edited.
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Latin letters, digits and a few signs: no shaping needed, and shaping
+  // was most of the cost of laying out a new line.
+  QFont schrift = text_->font();
+  schrift.setStyleStrategy(QFont::PreferNoShaping);
+  text_->setFont(schrift);
+  // Lines are replaced in place; nobody undoes them.
+  text_->setUndoRedoEnabled(false);
 
   kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
   kopieren_->setObjectName(QStringLiteral("Kopieren"));
@@ -54,13 +65,38 @@ void RechenwegFenster::zeige(const TRechenweg& r, const QString& status,
   // Shown as plain text, whose ² and √ are the school's notation too: laying
   // out the HTML took twice as long as the rest of the action. The HTML
   // goes to the clipboard only.
-  const QString text = QString::fromStdString(RechenwegText(r, status_, format));
+  std::string text = RechenwegText(r, status_, format);
   // A chain of passes mostly ends with the text it began with.
   if (text == gezeigt_) return;
-  gezeigt_ = text;
-  text_->setPlainText(text);
+  gezeigt_ = std::move(text);
+  setzeZeilen(QString::fromStdString(gezeigt_).split(QLatin1Char('\n')));
   // A new pass is a new text: it is read from its beginning.
   text_->verticalScrollBar()->setValue(0);
+}
+
+// A new value changes a few lines of the same steps: those lines alone are
+// replaced, so only they are laid out and painted again. Other steps are
+// another text.
+void RechenwegFenster::setzeZeilen(const QStringList& zeilen) {
+  QTextDocument* doc = text_->document();
+  if (zeilen.size() != zeilen_.size() || doc->blockCount() != zeilen.size()) {
+    text_->setPlainText(zeilen.join(QLatin1Char('\n')));
+    zeilen_ = zeilen;
+    return;
+  }
+  QTextBlock block = doc->begin();
+  for (qsizetype i = 0; i < zeilen.size(); ++i, block = block.next()) {
+    if (zeilen[i] == zeilen_[i]) continue;
+    // Positions, not cursor moves: a move lays out the old line first.
+    QTextCursor c(doc);
+    c.setPosition(block.position());
+    c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    if (zeilen[i].isEmpty())
+      c.removeSelectedText();
+    else
+      c.insertText(zeilen[i]);
+  }
+  zeilen_ = zeilen;
 }
 
 void RechenwegFenster::kopieren() const {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "calc/einheit.h"
@@ -30,7 +31,10 @@ class RechenwegFenster : public QDialog {
   const TRechenweg* r_ = nullptr;
   std::string status_;
   TZahlformat format_;
-  QString gezeigt_;
+  void setzeZeilen(const QStringList& zeilen);
+
+  std::string gezeigt_;
+  QStringList zeilen_;
   QPlainTextEdit* text_;
   QPushButton *kopieren_, *schliessen_;
 };
