@@ -143,6 +143,17 @@ void AktionWinkel(benchmark::State& state) {
 }
 BENCHMARK(AktionWinkel)->Name("Aktion/Winkel_allgemeiner_Loeser_wechselnd");
 
+// A unit typed: the start-up body with h typed as "45 mm" and "4,5 cm" by
+// turns, so that every pass reads a unit (the first also switches the body
+// to mm, after which both are plain conversions).
+void AktionEinheit(benchmark::State& state) {
+  std::string fehler;
+  auto f = fenster({QStringLiteral("4"), QStringLiteral("3"), false}, fehler);
+  AktionAllgemeinWechselnd(state, *f, fehler, f->Edit3, {u"45 mm"_qs, u"4,5 cm"_qs},
+                           u"a1,a2 und h gegeben"_qs);
+}
+BENCHMARK(AktionEinheit)->Name("Aktion/Einheit_getippt_wechselnd");
+
 // The Rechenweg recorder against one that records nothing, in one run:
 // the same action with the recorder on and off in turn, each timed on its
 // own, so that the machine's drift falls on both alike. Counters: the mean
@@ -229,10 +240,11 @@ void imWechsel(benchmark::State& state, const Weg& erster, const Weg& zweiter) {
   }
 }
 
-// The 14 edits of the real window, in the reference window's order.
+// The 14 edits of the real window and its litres, in the reference window's
+// order.
 QList<QLineEdit*> edits(const TForm1& f) {
-  return {f.Edit0, f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,
-          f.Edit7, f.Edit8, f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit13};
+  return {f.Edit0, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6, f.Edit7,
+          f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Liter};
 }
 
 // The floor of an action: the reference window, with the same widgets,

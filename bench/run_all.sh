@@ -73,6 +73,7 @@ awk -F'\t' '
     cpu = us($3, $4); real = us($2, $4)
     budget = "—"; verdict = "—"
     if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
+    else if ($1 ~ /^Aktion\/Einheit/) { limit = 830; budget = "≤ 0.83 ms" }
     else if ($1 ~ /^NetzFenster\//) { limit = 1000; budget = "≤ 1 ms" }
     else if ($1 ~ /^NetzPdf/) { limit = 1000000; budget = "≤ 1 s" }
     else limit = 0

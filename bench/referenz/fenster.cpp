@@ -1,6 +1,7 @@
 #include "fenster.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,19 @@ QList<QLineEdit*> fuellen(QWidget& window, QSize screen) {
   place(new QPushButton(QStringLiteral("Netz"), &window), {688, 560, 98, 25});
   place(new QWidget(&window), {8, 8, 481, 497});
   place(new QPlainTextEdit(QStringLiteral("Text"), &window), {680, 328, 121, 65});
+  // The row of the body's unit: its caption, the list, the diameters' tick
+  // and the volume in litres, which every pass writes as well.
+  place(new QLabel(QStringLiteral("Einheit"), &window), {8, 580, 48, 19});
+  auto* einheit = new QComboBox(&window);
+  einheit->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("dm"),
+                     QStringLiteral("m"), QStringLiteral("km"), QStringLiteral("Zoll"),
+                     QStringLiteral("LE")});
+  einheit->setCurrentIndex(1);
+  place(einheit, {58, 577, 70, 22});
+  place(new QCheckBox(QStringLiteral("Durchmesser"), &window), {140, 580, 110, 17});
+  edits << new QLineEdit(QStringLiteral("V = 85,33 ml"), &window);
+  edits.back()->setReadOnly(true);
+  place(edits.back(), {262, 577, 227, 22});
   return edits;
 }
 
