@@ -82,7 +82,7 @@ QList<QLineEdit*> fuellen(QWidget& window, QSize screen) {
   place(new QCheckBox(QStringLiteral("Durchmesser"), &window), {140, 580, 110, 17});
   edits << new QLineEdit(QStringLiteral("V = 85,33 ml"), &window);
   edits.back()->setReadOnly(true);
-  place(edits.back(), {262, 577, 227, 22});
+  place(edits.back(), {262, 577, 225, 22});
   return edits;
 }
 

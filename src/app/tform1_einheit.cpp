@@ -37,13 +37,15 @@ void TForm1::createUnitRow() {
   Einheit->setCurrentIndex(einheitIndex(einheit_));
   Einheit->setToolTip(QStringLiteral("Die Einheit aller Längen; LE: Zahlen ohne Einheit"));
   EinheitText->setFocusTarget(Einheit);
+  // Screen readers on Linux name a list by its label and read its value.
+  EinheitText->setBuddy(Einheit);
   Durchmesser = create<ui::CheckBox>("Durchmesser");
   Durchmesser->setText(QStringLiteral("&Durchmesser"));
   Durchmesser->setGeometry(140, 580, 110, 17);
   Durchmesser->setEnabled(false);
   Durchmesser->setToolTip(QStringLiteral("Beim Kegel die Durchmesser d1 und d2 statt der Radien"));
   Liter = create<QLineEdit>("Liter");
-  Liter->setGeometry(262, 577, 227, 22);
+  Liter->setGeometry(262, 577, 225, 22);
   Liter->setReadOnly(true);
   Liter->setFocusPolicy(Qt::ClickFocus);
 }

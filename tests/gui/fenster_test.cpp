@@ -1,4 +1,6 @@
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QSignalSpy>
 

@@ -188,7 +188,7 @@ TEST_F(NetzTest, FollowsEveryPass) {
       EXPECT_EQ(teil<QPushButton>(*f, knopf)->isEnabled(), s.netz) << knopf;
       EXPECT_EQ(teil<QPushButton>(*f, knopf)->toolTip().contains(u"kein Körper"), !s.netz) << knopf;
     }
-  }
+  });
 }
 
 // A pass that computes no body never shows a net mixed from the last body
@@ -278,7 +278,7 @@ TEST_F(NetzTest, OnlyPassesThatComputeABodyChangeTheNet) {
         EXPECT_FALSE(teil<QPushButton>(*f, "Drucken")->isEnabled());
       }
     }
-  });
+  }
 }
 
 TEST_F(NetzTest, ControlsAreNamed) {

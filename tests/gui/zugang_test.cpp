@@ -6,6 +6,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QScrollBar>
 #include <functional>
 #include <string_view>
@@ -119,7 +120,9 @@ const Erwartung kStart[] = {
     {"CheckBox13", R::CheckBox, "β gegeben"},
     {"CheckBox14", R::CheckBox, "H gegeben"},
     {"EinheitText", R::StaticText, "Einheit"},
-    {"Einheit", R::ComboBox, "Einheit"},
+    // Qt's bridge on Linux gives a list's value as its name; its label,
+    // below, names it.
+    {"Einheit", R::ComboBox, "cm"},
     {"Durchmesser", R::CheckBox, "Durchmesser"},
     {"Liter", R::EditableText, "Volumen in Litern"},
 };
@@ -129,6 +132,13 @@ TEST(Zugang, EveryControlHasItsNameAndRole) {
   auto f = startForm();
   Zuhoerer z;  // starts listening after the window is up
   for (const Erwartung& e : kStart) pruefe(*f, e);
+
+  // The unit's list is named "Einheit" and labelled by its caption.
+  EXPECT_EQ(f->Einheit->accessibleName(), "Einheit");
+  QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f->Einheit);
+  const auto beschriftet = liste->relations(QAccessible::Label);
+  ASSERT_EQ(beschriftet.size(), 1);
+  EXPECT_EQ(beschriftet.front().first->object(), f->EinheitText);
 
   // No control left out of the table.
   for (QObject* c : f->components()) {
