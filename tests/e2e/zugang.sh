@@ -62,10 +62,10 @@ expect() {
 
 expect "start-up" \
   Edit0="text|Ecken|Eckenzahl der Grundfläche, 0 für einen Kegelstumpf" \
-  Edit1="text|a1|untere Grundkante" Edit2="text|a2|obere Grundkante" Edit3="text|h|Höhe" \
-  Edit4="text|hs|Seitenhöhe" Edit5="text|s|Seitenkante" Edit6="text|Gr1|untere Grundfläche" \
-  Edit7="text|Gr2|obere Grundfläche" Edit8="text|V|Volumen" Edit9="text|O|Oberfläche" \
-  Edit10="text|M|Mantel" \
+  Edit1="text|a1|a1, untere Grundkante, in cm" Edit2="text|a2|a2, obere Grundkante, in cm" Edit3="text|h|h, Höhe, in cm" \
+  Edit4="text|hs|hs, Seitenhöhe, in cm" Edit5="text|s|s, Seitenkante, in cm" Edit6="text|Gr1|Gr1, untere Grundfläche, in cm²" \
+  Edit7="text|Gr2|Gr2, obere Grundfläche, in cm²" Edit8="text|V|V, Volumen, in cm³" Edit9="text|O|O, Oberfläche, in cm²" \
+  Edit10="text|M|M, Mantel, in cm²" \
   Eckzahl="label|Ecken" Gs1="label|a1" Gs2="label|a2" Hoehe="label|h" Shoehe="label|hs" \
   Skante="label|s" Gfl1="label|Gr1" Gfl2="label|Gr2" Vol="label|V" Oberfl="label|O" \
   Mantel="label|M" Label12="label|0°" Label13="label|60°" Label14="label|1:1" \
@@ -74,9 +74,12 @@ expect "start-up" \
   Zeichnung="image|Zeichnung|Pyramidenstumpf mit 4 Ecken, gezeichnet" \
   CheckBox1="check box|a1 gegeben" a1check="check box|a1 farbig einzeichnen" \
   Drehknopf3="scroll bar|Maßstab|1:1" \
-  Edit11="text|α|Neigungswinkel der Seitenfläche" Edit12="text|β|Neigungswinkel der Seitenkante" \
-  Edit13="text|H|Höhe der ganzen Pyramide" CheckBox12="check box|α gegeben" \
-  CheckBox13="check box|β gegeben" CheckBox14="check box|H gegeben" Neigung1="label|α"
+  Edit11="text|α|α, Neigungswinkel der Seitenfläche, in Grad" Edit12="text|β|β, Neigungswinkel der Seitenkante, in Grad" \
+  Edit13="text|H|H, Höhe der ganzen Pyramide, in cm" CheckBox12="check box|α gegeben" \
+  CheckBox13="check box|β gegeben" CheckBox14="check box|H gegeben" Neigung1="label|α" \
+  EinheitText="label|Einheit" Einheit="combo box|cm|Die Einheit aller Längen; LE: Zahlen ohne Einheit" \
+  Durchmesser="check box|Durchmesser|Beim Kegel die Durchmesser d1 und d2 statt der Radien" \
+  Liter="text|Volumen in Litern"
 
 # The switch to a cone, heard as a screen reader hears it: the status is
 # announced once, with its final text. The way back to the pyramid ends the
@@ -95,7 +98,7 @@ x11_key Return
 x11_sync
 
 expect "cone" Feld="label|Kegel|Rechenstatus" Gs1="label|r1" Gs2="label|r2" \
-  Edit1="text|r1|unterer Radius" Edit2="text|r2|oberer Radius" \
+  Edit1="text|r1|r1, unterer Radius, in cm" Edit2="text|r2|r2, oberer Radius, in cm" \
   CheckBox2="check box|r2 gegeben" a2check="check box|r2 farbig einzeichnen" \
   Zeichnung="image|Zeichnung|Kegelstumpf, gezeichnet"
 
