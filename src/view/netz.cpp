@@ -15,21 +15,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TPunktD operator+(TPunktD a, TPunktD b) {
-  return {a.x + b.x, a.y + b.y};
-}
-TPunktD operator-(TPunktD a, TPunktD b) {
-  return {a.x - b.x, a.y - b.y};
-}
-TPunktD operator*(double f, TPunktD a) {
-  return {f * a.x, f * a.y};
-}
-double Laenge(TPunktD a) {
-  return std::hypot(a.x, a.y);
-}
-double Kreuz(TPunktD a, TPunktD b) {
-  return a.x * b.y - a.y * b.x;
-}
 
 TSeite Gerade(TPunktD a, TPunktD b) {
   return {{a, b}, TStrich::Schnitt, Laenge(b - a), 0};

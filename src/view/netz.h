@@ -3,6 +3,7 @@
 // lengths, as pieces whose sides are polylines of the kinds cut, fold and
 // glue tab, with the measures a pupil has to find.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,23 @@ struct TPunktD {
   double x = 0, y = 0;
   friend bool operator==(const TPunktD&, const TPunktD&) = default;
 };
+
+// The little vector arithmetic of the net's construction.
+inline TPunktD operator+(TPunktD a, TPunktD b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline TPunktD operator-(TPunktD a, TPunktD b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline TPunktD operator*(double f, TPunktD a) {
+  return {f * a.x, f * a.y};
+}
+inline double Laenge(TPunktD a) {
+  return std::hypot(a.x, a.y);
+}
+inline double Kreuz(TPunktD a, TPunktD b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 // Cut lines are drawn solid, fold lines dashed, the outline of a tab in grey.
 enum class TStrich { Schnitt, Falz, Lasche };

@@ -7,21 +7,6 @@ namespace fm {
 
 namespace {
 
-TPunktD operator+(TPunktD a, TPunktD b) {
-  return {a.x + b.x, a.y + b.y};
-}
-TPunktD operator-(TPunktD a, TPunktD b) {
-  return {a.x - b.x, a.y - b.y};
-}
-TPunktD operator*(double f, TPunktD a) {
-  return {f * a.x, f * a.y};
-}
-double Laenge(TPunktD a) {
-  return std::hypot(a.x, a.y);
-}
-double Kreuz(TPunktD a, TPunktD b) {
-  return a.x * b.y - a.y * b.x;
-}
 
 // Distance of p from the segment a-b.
 double Abstand(TPunktD p, TPunktD a, TPunktD b) {
