@@ -64,9 +64,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compute and draw frustums of pyramids and
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Fundamira is a school geometry program with a German user interface. It\n"
   "computes the frustum of a pyramid on a regular polygon with any number of\n"
-  "corners, or of a cone, from three given quantities out of ten (base edges,\n"
-  "height, slant height, lateral edge, base areas, volume, total and lateral\n"
-  "surface) and draws it as a wire frame that can be rotated, tilted and scaled.")
+  "corners, or of a cone, from three given quantities out of thirteen (base\n"
+  "edges, height, slant height, lateral edge, base areas, volume, total and\n"
+  "lateral surface, the two angles of inclination and the height of the whole\n"
+  "pyramid), with units, and draws it as a wire frame that can be rotated,\n"
+  "tilted and scaled.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
