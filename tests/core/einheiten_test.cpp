@@ -88,7 +88,8 @@ TEST(Einheiten, EveryTokenOfTheTableIsReadAfterANumber) {
   for (std::size_t i = 0; i < kEinheitTokenAnzahl; ++i) {
     const TEinheitToken& t = kEinheitTokens[i];
     SCOPED_TRACE(std::string(t.text));
-    for (const std::string& text : {"2 " + std::string(t.text), "2" + std::string(t.text)}) {
+    for (std::string text : {"2 ", "2"}) {
+      text.append(t.text);
       const TEingabe e = EingabeLesen(text, ',');
       ASSERT_EQ(e.einheit, &t);
       EXPECT_EQ(e.zahl.ziffern, "2");
