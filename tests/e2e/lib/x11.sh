@@ -103,8 +103,11 @@ x11_start_server() {
   export XAUTHORITY
   : >"$XAUTHORITY"
   xauth -q add :0 MIT-MAGIC-COOKIE-1 "$cookie" || x11_fail "could not write the cookie"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${X11_SCREEN_W}x${X11_SCREEN_H}x24" -dpi 96 \
-    -nolisten tcp 3>"$X11_TMP/display" 2>"$X11_TMP/xvfb.log" &
+  # -noreset: the server otherwise resets (and reads its cookies again) each
+  # time its last client leaves, as after the checks below, and a client
+  # connecting in that moment is turned away.
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -screen 0 "${X11_SCREEN_W}x${X11_SCREEN_H}x24" \
+    -dpi 96 -nolisten tcp 3>"$X11_TMP/display" 2>"$X11_TMP/xvfb.log" &
   X11_PIDS+=($!)
   x11_poll "$X11_LIMIT" x11_display_ready || x11_fail "Xvfb did not start: $(tail -3 "$X11_TMP/xvfb.log")"
   DISPLAY=":$(tr -dc 0-9 <"$X11_TMP/display")"
