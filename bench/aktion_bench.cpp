@@ -143,13 +143,13 @@ void AktionWinkel(benchmark::State& state) {
 }
 BENCHMARK(AktionWinkel)->Name("Aktion/Winkel_allgemeiner_Loeser_wechselnd");
 
-// A unit typed: the start-up body with h typed as "45 mm" and "4,5 cm" by
-// turns, so that every pass reads a unit (the first also switches the body
-// to mm, after which both are plain conversions).
+// A unit typed: the start-up body with h typed as "45 mm" and "5 cm" by
+// turns, so that every pass reads a unit and computes another body (the
+// first also switches the body to mm).
 void AktionEinheit(benchmark::State& state) {
   std::string fehler;
   auto f = fenster({QStringLiteral("4"), QStringLiteral("3"), false}, fehler);
-  AktionAllgemeinWechselnd(state, *f, fehler, f->Edit3, {u"45 mm"_qs, u"4,5 cm"_qs},
+  AktionAllgemeinWechselnd(state, *f, fehler, f->Edit3, {u"45 mm"_qs, u"5 cm"_qs},
                            u"a1,a2 und h gegeben"_qs);
 }
 BENCHMARK(AktionEinheit)->Name("Aktion/Einheit_getippt_wechselnd");
