@@ -544,9 +544,12 @@ class Monkey {
     };
     switch (pick({3, 3, 2, 2, 2, 2, 1, 2})) {
       case 0: {
+        // The body's unit, as in the main window: it converts and calculates.
         auto* c = fenster->findChild<QComboBox*>(QStringLiteral("Einheit"));
-        c->setCurrentIndex(uniform(0, c->count() - 1));
-        return {"net unit " + c->currentText().toStdString(), false, true};
+        const int i = uniform(0, c->count() - 1);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        return {"net unit " + c->itemText(i).toStdString(), true, true};
       }
       case 1: {
         auto* m = fenster->findChild<QSpinBox*>(QStringLiteral("Massstab"));
