@@ -120,15 +120,15 @@ void pruefeEinheit(std::string_view text, char sep) {
     const std::size_t ende = fm::ZahlLesen(t, sep, wieder);
     muss(ende == t.size(), "a converted text is not one number", text, sep);
     muss(fm::ZiffernText(wieder, sep) == t, "a converted text changes when read back", text, sep);
-    if (nach == fm::TEinheit::Zoll || e.einheit->art == fm::TArt::Winkel ||
+    // Exact: back into the typed unit's length unit gives the digits typed.
+    // Only Zoll as the target goes through a double (either way round).
+    if (nach == fm::TEinheit::Zoll || nach == fm::TEinheit::LE ||
+        e.einheit->laenge == fm::TEinheit::Zoll || e.einheit->art == fm::TArt::Winkel ||
         e.zahl.restNichtNull)
       continue;
-    // Exact: back into the typed unit's length unit gives the digits typed.
-    fm::TZiffern zurueck =
-        fm::Umrechnen(z, e.einheit->art, nach, e.einheit->laenge);
+    fm::TZiffern zurueck = fm::Umrechnen(z, e.einheit->art, nach, e.einheit->laenge);
     if (!zurueck.ziffern.empty()) zurueck.stellen -= e.einheit->zehner;
-    muss(fm::ZiffernText(zurueck, sep) == fm::ZiffernText(e.zahl, sep) ||
-             nach == fm::TEinheit::LE || e.einheit->laenge == fm::TEinheit::Zoll,
+    muss(fm::ZiffernText(zurueck, sep) == fm::ZiffernText(e.zahl, sep),
          "a conversion is not exact", text, sep);
   }
 }
