@@ -161,10 +161,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fm::test::Fenster w;
   const char sep = d.ConsumeBool() ? ',' : '.';
   w.f.separator = sep;
-  // Whatever the program writes into an edit, at the moment it writes it.
-  w.f.onEditChanged = [&w](int i) {
+  // Whatever the program writes into an edit, at the moment it writes it: a
+  // value it computed has at most 20 characters; a number typed with a unit
+  // comes back with all its digits.
+  std::size_t laengste = 20;
+  w.f.onEditChanged = [&w, &laengste](int i) {
     const std::string& text = w.f.Edit(i);
-    muss(text.size() <= 20, "an edit text longer than 20 characters", w.k);
+    muss(text.size() <= laengste, "an edit text longer than 20 characters", w.k);
     muss(!nanOderInf(text), "an edit shows nan or inf", w.k);
     if (i == 0)
       fm::Veraenderung(w.k, w.f);
@@ -217,9 +220,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A typed unit is written back as a bare number (and may change the
     // body's unit) before anything can fail: then the texts differ.
     bool mitEinheit = false;
+    laengste = 20;
     for (int i = 1; i <= fm::kGroessen; ++i) {
       try {
-        mitEinheit |= fm::EingabeLesen(w.f.Edit(i), sep).einheit != nullptr;
+        if (fm::EingabeLesen(w.f.Edit(i), sep).einheit) {
+          mitEinheit = true;
+          // Typed digits come back whole, and a conversion into Zoll goes
+          // through a double's shortest text.
+          laengste = std::string::npos;
+        }
       } catch (const fm::TFehler&) {
       }
     }
@@ -278,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       muss(w.f.zusatzEdits == zusatzVorher, "α, β or H changed without a body", w.k);
     for (const std::string& text : w.f.zusatzEdits) {
       if (text == zusatzVorher[&text - w.f.zusatzEdits.data()] || text == "–") continue;
-      muss(text.size() <= 20 && !nanOderInf(text), "a bad text for α, β or H", w.k);
+      muss(text.size() <= laengste && !nanOderInf(text), "a bad text for α, β or H", w.k);
       try {
         fm::TextZuZahl(text, sep);
       } catch (const fm::TFehler&) {

@@ -1,5 +1,6 @@
 #include "input/einheiten.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -148,7 +149,9 @@ std::string ZiffernText(const TZiffern& zahl, char sep) {
   if (z.ziffern.empty()) return "0";
   std::string s = z.negativ ? "-" : "";
   const long long n = static_cast<long long>(z.ziffern.size());
-  if (z.stellen > 30 || z.stellen < -30) {
+  // Plain while that is short; else with an exponent where that is shorter.
+  const long long plain = std::max(z.stellen, n) + (z.stellen <= 0 ? 2 - z.stellen : 1);
+  if (z.stellen > 30 || z.stellen < -30 || (plain > 20 && n + 8 < plain)) {
     s += z.ziffern[0];
     if (n > 1) {
       s += sep;

@@ -151,10 +151,14 @@ void Ausrechnen(TKoerper& k, FormPort& f) {
   for (int i = 1; i <= 10; ++i) k.Werte[i] = k.Groesse(i);
   const char sep = f.decimalSeparator();
   // A cone's edits show diameters where the user asked for them.
+  // A diameter beyond a double fails here, before any edit is written.
   const bool durchmesser = k.Kegel && f.durchmesser();
+  std::array<std::string, 3> durchmesserText;
+  for (int i : {nr::A1, nr::A2})
+    if (durchmesser) durchmesserText[i] = Wertformat(2 * k.Werte[i], sep);
   for (int i = 1; i <= 10; ++i) {
     const bool d = durchmesser && (i == nr::A1 || i == nr::A2);
-    k.Werttexte[i] = Wertformat(d ? 2 * k.Werte[i] : k.Werte[i], sep);
+    k.Werttexte[i] = d ? durchmesserText[i] : Wertformat(k.Werte[i], sep);
     k.Ergebnistexte[i] = k.Werttexte[i].substr(0, 20);
     // May run the edit's change handler, which evaluates the selection again.
     f.setEditText(i, k.Ergebnistexte[i]);

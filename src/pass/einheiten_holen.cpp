@@ -66,13 +66,16 @@ void EinheitenUebernehmen(TKoerper& k, FormPort& f) {
       return;  // the reading reports it, edit by edit
     }
   }
-  // Every value read must fit a double in the new unit too, or nothing
-  // changes and the reading reports what does not fit.
+  // Every value must fit a double in the new unit too, the unread ones the
+  // switch converts as well, or nothing changes and the reading reports
+  // what does not fit. An unread text that is no number stays as it is.
   for (int i = 1; i <= kGroessen; ++i) {
-    if (!Gelesen(k, i)) continue;
     try {
       const auto z = Umgerechnet(f.editText(i), i, sep, alt, neu);
-      if (!z) return;
+      if (!z) {
+        if (Gelesen(k, i)) return;
+        continue;
+      }
       (void)ZiffernZuZahl(*z);
     } catch (const TFehler&) {
       return;
