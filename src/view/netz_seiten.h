@@ -2,6 +2,8 @@
 // The net at true size: the unit of the body's lengths, the scale, and the
 // A4 pages that tile it with an overlap, in millimetres.
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,11 @@ struct TSeitenplan {
   double netzB = 0, netzH = 0;
   TPunktD netzMin, netzMax;
 
-  int seiten() const { return spalten * zeilen; }
+  // A net in km has more pages than an int counts: capped, never wrapped.
+  int seiten() const {
+    return static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                static_cast<long long>(spalten) * zeilen));
+  }
   double schrittB() const { return feld.b - kUeberlappung; }
   double schrittH() const { return feld.h - kUeberlappung; }
   // The part of the sheet that page (zeile, spalte) shows, on the sheet.

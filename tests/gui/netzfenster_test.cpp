@@ -379,7 +379,8 @@ TEST_F(NetzTest, PdfMeasuresAreNeverCutByAPagesEdge) {
 TEST_F(NetzTest, SvgIsTheNetsSizeInMillimetres) {
   NetzFenster* w = kegelstumpf();
   ASSERT_NE(w, nullptr);
-  for (int e : {0, 1, 4}) {
+  // mm, cm and Zoll.
+  for (int e : {0, 1, 5}) {
     teil<QComboBox>(*f, "Einheit")->setCurrentIndex(e);
     dateiantwort = ordner.filePath(QStringLiteral("netz%1.svg").arg(e));
     teil<QPushButton>(*f, "AlsSvg")->click();
