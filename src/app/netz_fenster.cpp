@@ -178,8 +178,7 @@ void NetzFenster::zeige(const TKoerper* k, const QString& grund, const TZahlform
   if (k) k_ = *k;
   grund_ = grund.toStdString();
   sep_ = format.sep;
-  for (std::size_t i = 0; i < std::size(kEinheiten); ++i)
-    if (kEinheiten[i] == format.einheit) einheit_->setCurrentIndex(static_cast<int>(i));
+  einheit_->setCurrentIndex(EinheitIndex(format.einheit));
   neu();
 }
 

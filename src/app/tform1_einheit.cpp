@@ -18,12 +18,6 @@ QString fromUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-int einheitIndex(fm::TEinheit e) {
-  for (std::size_t i = 0; i < std::size(fm::kEinheiten); ++i)
-    if (fm::kEinheiten[i] == e) return static_cast<int>(i);
-  return 0;
-}
-
 }  // namespace
 
 void TForm1::createUnitRow() {
@@ -34,7 +28,7 @@ void TForm1::createUnitRow() {
   Einheit = create<QComboBox>("Einheit");
   Einheit->setGeometry(58, 577, 70, 22);
   for (fm::TEinheit e : fm::kEinheiten) Einheit->addItem(QString::fromLatin1(fm::Einheitname(e)));
-  Einheit->setCurrentIndex(einheitIndex(einheit_));
+  Einheit->setCurrentIndex(fm::EinheitIndex(einheit_));
   Einheit->setToolTip(QStringLiteral("Die Einheit aller Längen; LE: Zahlen ohne Einheit"));
   EinheitText->setFocusTarget(Einheit);
   // Screen readers on Linux name a list by its label and read its value.
@@ -75,7 +69,7 @@ void TForm1::Einheit_waehlen(fm::TEinheit neu) {
     fm::Wert_holen(k_, *this);
   });
   // A failed pass leaves the unit chosen; the list shows it either way.
-  Einheit->setCurrentIndex(einheitIndex(einheit_));
+  Einheit->setCurrentIndex(fm::EinheitIndex(einheit_));
 }
 
 void TForm1::Durchmesser_waehlen(QObject*) {
@@ -95,7 +89,7 @@ void TForm1::setEinheit(fm::TEinheit e) {
   // The body the net shows until the next one is computed keeps its size.
   fm::KoerperUmrechnen(body_, einheit_, e);
   einheit_ = e;
-  Einheit->setCurrentIndex(einheitIndex(e));
+  Einheit->setCurrentIndex(fm::EinheitIndex(e));
   nameQuantities();
 }
 

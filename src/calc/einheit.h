@@ -2,6 +2,8 @@
 // The body's unit and the number format that carries it: every text the
 // program writes about values says its unit; the edits show bare numbers.
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,13 @@ namespace fm {
 enum class TEinheit : std::uint8_t { mm, cm, dm, m, km, Zoll, LE };
 inline constexpr TEinheit kEinheiten[] = {TEinheit::mm, TEinheit::cm,   TEinheit::dm, TEinheit::m,
                                           TEinheit::km, TEinheit::Zoll, TEinheit::LE};
+
+// The place of e in kEinheiten, as the lists show them.
+constexpr int EinheitIndex(TEinheit e) {
+  for (std::size_t i = 0; i < std::size(kEinheiten); ++i)
+    if (kEinheiten[i] == e) return static_cast<int>(i);
+  return 0;
+}
 
 // "mm" ... "Zoll", "LE": as the lists show them.
 const char* Einheitname(TEinheit e);
