@@ -296,6 +296,13 @@ void TForm1::createControls() {
       {Gesamthoehe, Edit13}};
   for (auto [l, e] : buddies) l->setFocusTarget(e);
   createUnitRow();
+  // After the unit row, under the net's button: its left edge and width.
+  Anwendung = create<ui::Button>("Anwendung");
+  Anwendung->setText(QStringLiteral("&Anwendung"));
+  Anwendung->setGeometry(688, 590, 98, 25);
+  Anwendung->setFont(arial(px(11)));
+  Anwendung->setToolTip(
+      QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
 }
 
 void TForm1::orderTabs() {
@@ -311,6 +318,7 @@ void TForm1::orderTabs() {
     QWidget::setTabOrder(order[i], order[i + 1]);
   // Below the Rechenweg button, next after it.
   QWidget::setTabOrder(Rechenweg, Netz);
+  QWidget::setTabOrder(Netz, Anwendung);
 }
 
 // Names for assistive technology, given once one listens (see ui::Form).
@@ -424,6 +432,7 @@ void TForm1::bindEvents() {
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
   connect(Rechenweg, &QPushButton::clicked, this, [this] { Rechenweg_zeigen(Rechenweg); });
   connect(Netz, &QPushButton::clicked, this, [this] { Netz_zeigen(Netz); });
+  connect(Anwendung, &QPushButton::clicked, this, [this] { Anwendung_zeigen(Anwendung); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
@@ -567,6 +576,7 @@ void TForm1::pass(int chain, F&& f) {
     followBody(drawingsBefore, true);
     showRechenweg();
     showNetz();
+    showAnwendung();
     showLiter(false);
     throw;
   }
@@ -574,6 +584,7 @@ void TForm1::pass(int chain, F&& f) {
   followBody(drawingsBefore, false);
   showRechenweg();
   showNetz();
+  showAnwendung();
   showLiter(k_.KoerperGefunden);
   // A pass that changed what the window shows asks for one more, but a chain
   // never runs beyond three passes.
@@ -616,6 +627,10 @@ void TForm1::redraw() {
 
 void TForm1::guardedPass(const std::function<void()>& f) {
   guarded([this, &f] { pass(1, f); });
+}
+
+void TForm1::guardedCall(const std::function<void()>& f) {
+  guarded(f);
 }
 
 // Typing only evaluates the selection: an edit's change outside a pass
@@ -808,6 +823,10 @@ void TForm1::createCommands() {
       aktion("NetzZeigen", QStringLiteral("&Netz …"), QKeySequence(), &TForm1::Netz_zeigen);
   NetzZeigen_->setToolTip(
       QStringLiteral("Das Netz des Körpers, auch in wahrer Größe zum Ausdrucken"));
+  AnwendungZeigen_ = aktion("AnwendungZeigen", QStringLiteral("&Anwendung …"), QKeySequence(),
+                            &TForm1::Anwendung_zeigen);
+  AnwendungZeigen_->setToolTip(
+      QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
   updateCommands();
 }
 
@@ -834,7 +853,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
     kontextmenue_ = new QMenu(this);
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     kontextmenue_->setToolTipsVisible(true);
-    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_});
+    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_,
+                                AnwendungZeigen_});
     kontextmenue_->addSeparator();
     kontextmenue_->addAction(Hilfe_);
   }
@@ -938,6 +958,8 @@ void TForm1::Netz_zeigen(QObject*) {
     if (!netzFenster_) {
       netzFenster_ = new fm::NetzFenster(this);
       connect(netzFenster_, &fm::NetzFenster::einheitGewaehlt, this, &TForm1::Einheit_waehlen);
+      // Marks and open bases chosen before the net was asked for.
+      if (anwendungFenster_) anwendungGeaendert();
     }
     if (!netzFenster_->isVisible()) {
       netzFenster_->show();

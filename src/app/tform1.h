@@ -23,6 +23,7 @@ class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
+class AnwendungFenster;
 class NetzFenster;
 class RechenwegFenster;
 }  // namespace fm
@@ -64,6 +65,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Hilfe(QObject* sender);
   void Rechenweg_zeigen(QObject* sender);
   void Netz_zeigen(QObject* sender);
+  void Anwendung_zeigen(QObject* sender);
   // The same without their dialogs: PNG or SVG by the path's extension, and
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
@@ -74,6 +76,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
   fm::RechenwegFenster* rechenwegFenster() const { return rechenwegFenster_; }
   fm::NetzFenster* netzFenster() const { return netzFenster_; }
+  fm::AnwendungFenster* anwendungFenster() const { return anwendungFenster_; }
+  // "Als Volumen übernehmen": V (in the body's unit cubed) given, and a pass.
+  void Volumen_uebernehmen(double v);
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -113,6 +118,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QTimer* Uhr;
   fm::ui::Button* Rechenweg;
   fm::ui::Button* Netz;
+  fm::ui::Button* Anwendung;
   // Below the scroll bars: given tick, caption and edit of α, β and H.
   fm::ui::CheckBox *CheckBox12, *CheckBox13, *CheckBox14;
   fm::ui::Label *Neigung1, *Neigung2, *Gesamthoehe;
@@ -159,6 +165,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void selection(QObject* sender, F&& f);
   // A handler's pass for code outside this file (the templates live here).
   void guardedPass(const std::function<void()>& f);
+  void guardedCall(const std::function<void()>& f);
   void requestRedraw();
   void redraw();
   QStringList redrawState() const;
@@ -167,6 +174,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void showRechenweg();
   void followBody(int drawingsBefore, bool failed);
   void showNetz();
+  void showAnwendung();
+  void anwendungGeaendert();
 
   fm::TKoerper k_;
   fm::TEinheit einheit_ = fm::TEinheit::cm;
@@ -188,13 +197,14 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.
   QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
-          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr;
+          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr, *AnwendungZeigen_ = nullptr;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;
   bool aufzeichnen_ = true;
   fm::RechenwegFenster* rechenwegFenster_ = nullptr;
   fm::NetzFenster* netzFenster_ = nullptr;
+  fm::AnwendungFenster* anwendungFenster_ = nullptr;
   // The body the last pass that computed one left, as the drawing shows it;
   // without one, why there is none. The net follows these, never k_, which a
   // refused pass leaves half typed.
