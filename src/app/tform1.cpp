@@ -679,7 +679,15 @@ fm::TZeichenschalter TForm1::schalter() const {
   z.s = scheck->isChecked();
   z.blinken = Blink->isChecked();
   z.teilpyramide = CheckBox11->isChecked();
+  z.fuellhoehe = fuellhoehe_;
+  z.aufDeckflaeche = aufDeckflaeche_;
   return z;
+}
+
+void TForm1::setFuellring(double hoehe, bool aufDeckflaeche) {
+  fuellhoehe_ = hoehe;
+  aufDeckflaeche_ = aufDeckflaeche;
+  requestRedraw();
 }
 
 void TForm1::turn1(QObject*) {

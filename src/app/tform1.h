@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
@@ -41,6 +42,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int passes() const { return passes_; }
   int drawings() const { return drawings_; }
   bool redrawPending() const { return redrawPending_; }
+  // The fill ring of the drawing: a height above the vessel's bottom (NaN or
+  // outside [0, h]: none), the vessel upright or on its top face. Redraws.
+  void setFuellring(double hoehe, bool aufDeckflaeche);
 
   // Event handlers and routines, under their names.
   void FormCreate(QSize screen);
@@ -193,6 +197,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int drawings_ = 0;
   bool named_ = false;
   bool iconPending_ = false;
+  double fuellhoehe_ = std::numeric_limits<double>::quiet_NaN();
+  bool aufDeckflaeche_ = false;
 
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.
