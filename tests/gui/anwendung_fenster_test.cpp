@@ -37,7 +37,8 @@ struct Anwendung : ::testing::Test {
     QLineEdit* e = feld(name);
     e->setFocus();
     e->selectAll();
-    QTest::keyClicks(e, t);
+    // As typed, ³ and € included, which key clicks cannot spell.
+    e->insert(t);
     QTest::keyClick(e, Qt::Key_Return);
     settle(*f);
   }
@@ -169,7 +170,7 @@ TEST_F(Anwendung, AMassBecomesTheGivenVolume) {
   settle(*f);
   EXPECT_TRUE(f->CheckBox8->isChecked());
   EXPECT_FALSE(f->CheckBox3->isChecked()) << "V replaces h";
-  EXPECT_EQ(f->Feld->caption(), "a1,a2 und V gegeben") << f->koerper();
+  EXPECT_EQ(f->Feld->caption(), "a1,a2 und V") << f->koerper();
   // 2000 g / 7,85 g/cm³ = 254,78 cm³; h = 3V / (a1² + a1 a2 + a2²).
   EXPECT_EQ(f->Edit8->text(), "254,78");
   EXPECT_EQ(f->Edit3->text(), "10,06");

@@ -589,7 +589,7 @@ class Monkey {
       auto* e = fenster->findChild<QLineEdit*>(QString::fromLatin1(name));
       e->setFocus();
       e->selectAll();
-      QTest::keyClicks(e, text);
+      e->insert(text);
       QTest::keyClick(e, Qt::Key_Return);
       return {std::string("type \"") + text.toStdString() + "\" into " + name, false, true};
     };
