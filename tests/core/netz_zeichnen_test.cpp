@@ -84,6 +84,43 @@ TEST(NetzZeichnen, FittedCutWholeFoldsDashedTabsGrey) {
   }
 }
 
+// Fill marks in their own colour, drawn last so that no fold covers them,
+// as long as they are; their labels beside the line, clear of it.
+TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.name);
+    TNetzWahl wahl;
+    wahl.laschen = f.laschen;
+    wahl.marken = {{0.2 * f.k.hs, "1 l"}, {0.8 * f.k.hs, "2 l"}};
+    const TNetz netz = Netz(f.k, wahl);
+    ASSERT_EQ(netz.striche.size(), 2u);
+    test::AufnahmeCanvas c(600, 500);
+    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, 20);
+    NetzZeichnen(netz, c, a);
+    ASSERT_FALSE(c.farben.empty());
+    EXPECT_EQ(c.farben.back(), kEichstrichFarbe);
+    double blau = 0, soll = 0;
+    int stuecke = 0;
+    for (const test::TLinie& l : c.linien) blau += l.farbe == kEichstrichFarbe ? Laenge(l) : 0;
+    for (const TNetzStrich& s : netz.striche)
+      for (const auto& linie : s.linien)
+        for (std::size_t i = 1; i < linie.size(); ++i, ++stuecke)
+          soll += std::hypot(linie[i].x - linie[i - 1].x, linie[i].y - linie[i - 1].y);
+    EXPECT_NEAR(blau, soll * a.pixelJeEinheit, 1.0 * stuecke);
+    // A label of 40 x 16 pixels: its box misses the line's tangent at the
+    // label's place.
+    for (const TNetzStrich& s : netz.striche) {
+      const double b = 40 / a.pixelJeEinheit, h = 16 / a.pixelJeEinheit;
+      const TPunktD m = Beschriftungsmitte(s, b, h);
+      for (double dx : {-b / 2, b / 2})
+        for (double dy : {-h / 2, h / 2}) {
+          const TPunktD ecke{m.x + dx - s.ort.x, m.y + dy - s.ort.y};
+          EXPECT_GT(ecke.x * s.seite.x + ecke.y * s.seite.y, 0) << s.text;
+        }
+    }
+  }
+}
+
 TEST(NetzZeichnen, MeasuresAreWrittenInsideThePieces) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
