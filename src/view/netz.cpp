@@ -407,10 +407,17 @@ TPunktD Quer(TPunktD d, TPunktD z) {
 }
 
 // Each mark straight across every face, at its distance from the face's own
-// long edge (a row turns every other face over). Labelled on the face after
-// the middle one, which carries no measure of its own.
+// long edge (a row turns every other face over). Labelled beside the middle
+// face, which carries the measures, on one the right way up.
 void Vieleckstriche(TNetz& netz, const TMantel& m, const TGroessen& g, TAnordnung a) {
-  const std::size_t beschriftet = std::min(m.mitte + 1, m.flaechen.size() - 1);
+  const std::size_t n = m.flaechen.size();
+  std::size_t beschriftet = std::min(m.mitte + 1, n - 1);
+  if (a == TAnordnung::Reihe)
+    for (const std::size_t i : {m.mitte + 1, m.mitte + 2, m.mitte - 1, m.mitte - 2})
+      if (i < n && i % 2 == 0) {
+        beschriftet = i;
+        break;
+      }
   for (const TNetzMarke& marke : *g.marken) {
     const double x = VomLangenRand(marke, g, g.hs);
     if (std::isnan(x)) continue;
@@ -424,10 +431,9 @@ void Vieleckstriche(TNetz& netz, const TMantel& m, const TGroessen& g, TAnordnun
       const TPunktD p = g0 + f * (k0 - g0), q = g1 + f * (k1 - g1);
       s.linien.push_back({p, q});
       if (i != beschriftet) continue;
-      // Towards the face's middle, where there is room.
       s.ort = 0.5 * (p + q);
-      const TPunktD ziel = 2 * x <= g.hs ? 0.5 * (k0 + k1) : 0.5 * (g0 + g1);
-      s.seite = Quer(q - p, ziel - s.ort);
+      s.seite = Quer(q - p, 0.5 * (k0 + k1) - s.ort);
+      s.raum = g.hs - x;
     }
     netz.striche.push_back(std::move(s));
   }
@@ -532,8 +538,7 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
       const double x = VomLangenRand(marke, g, s);
       if (std::isnan(x)) continue;
       // Labelled in the left half, clear of 2πr and h.
-      netz.striche.push_back(
-          {{{{-b, x}, {b, x}}}, marke.text, {-b / 2, x}, {0, 2 * x <= s ? 1.0 : -1.0}});
+      netz.striche.push_back({{{{-b, x}, {b, x}}}, marke.text, {-b / 2, x}, {0, 1}, s - x});
     }
   } else {
     const double rr = s * r1 / (r1 - r2), ri = rr - s;
@@ -575,11 +580,11 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
       std::vector<TPunktD> bogen;
       for (int j = 0; j <= schritte; ++j)
         bogen.push_back(Faecherpunkt(rho, x, -theta / 2 + j * delta));
-      const TPunktD zurSpitze{-std::sin(psi), std::cos(psi)};
       netz.striche.push_back({{std::move(bogen)},
                               marke.text,
                               Faecherpunkt(rho, x, psi),
-                              2 * x <= s ? zurSpitze : -1 * zurSpitze});
+                              {-std::sin(psi), std::cos(psi)},
+                              s - x});
     }
     const TNetzMass r{"R", rr}, w{"Winkel", Grad(theta), TMassArt::Winkel},
         sehne{"Sehne", 2 * rr * std::sin(theta / 2)};
@@ -640,7 +645,7 @@ double Flaeche(const TNetz& n) {
 TPunktD Beschriftungsmitte(const TNetzStrich& s, double b, double h) {
   // Half the box's extent across the line, and a gap.
   const double weg = b / 2 * std::abs(s.seite.x) + h / 2 * std::abs(s.seite.y) + h / 4;
-  return s.ort + weg * s.seite;
+  return s.ort + (2 * weg <= s.raum ? weg : -weg) * s.seite;
 }
 
 std::vector<TPunktD> TNetzteil::umriss() const {

@@ -78,16 +78,19 @@ struct TNetzText {
 
 // A fill mark on the net: a line across each lateral face (linien[i] lies
 // on teile[i]), or one arc across a cone's sector; labelled once, beside
-// the line at `ort`, on the side `seite` points to (a unit vector across
-// the line, towards the face's middle).
+// the line at `ort`. `seite` is the unit vector across the line there
+// towards the face's short edge (a cone's apex), `raum` the distance to
+// that edge.
 struct TNetzStrich {
   std::vector<std::vector<TPunktD>> linien;
   std::string text;
   TPunktD ort, seite;
+  double raum = 0;
 };
 
 // Where the label of a mark goes: the centre of a box of b x h (in the
-// net's lengths, upright) that clears the line at ort by a quarter of h.
+// net's lengths, upright) that clears the line at ort by a quarter of h,
+// on the side of the short edge where it fits there, else on the other.
 TPunktD Beschriftungsmitte(const TNetzStrich& s, double b, double h);
 
 struct TNetz {

@@ -107,16 +107,20 @@ TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
         for (std::size_t i = 1; i < linie.size(); ++i, ++stuecke)
           soll += std::hypot(linie[i].x - linie[i - 1].x, linie[i].y - linie[i - 1].y);
     EXPECT_NEAR(blau, soll * a.pixelJeEinheit, 1.0 * stuecke);
-    // A label of 40 x 16 pixels: its box misses the line's tangent at the
-    // label's place.
+    // A label of 40 x 16 pixels: its box on one side of the line's tangent
+    // at the label's place, short of the face's short edge.
     for (const TNetzStrich& s : netz.striche) {
       const double b = 40 / a.pixelJeEinheit, h = 16 / a.pixelJeEinheit;
       const TPunktD m = Beschriftungsmitte(s, b, h);
+      double naechste = 1e300, fernste = -1e300;
       for (double dx : {-b / 2, b / 2})
         for (double dy : {-h / 2, h / 2}) {
-          const TPunktD ecke{m.x + dx - s.ort.x, m.y + dy - s.ort.y};
-          EXPECT_GT(ecke.x * s.seite.x + ecke.y * s.seite.y, 0) << s.text;
+          const double quer = (m.x + dx - s.ort.x) * s.seite.x + (m.y + dy - s.ort.y) * s.seite.y;
+          naechste = std::min(naechste, quer);
+          fernste = std::max(fernste, quer);
         }
+      EXPECT_TRUE(naechste > 0 || fernste < 0) << s.text;
+      EXPECT_LE(fernste, s.raum) << s.text;
     }
   }
 }
