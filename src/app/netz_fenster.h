@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "calc/einheit.h"
 #include "calc/koerper.h"
@@ -36,6 +37,9 @@ class NetzFenster : public QDialog {
     zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), TZahlformat{sep, einheit(), false});
   }
   const TNetz& netz() const { return netz_; }
+  // What the window of the body in use sets: the fill marks (drawn while
+  // the check box is ticked) and the open bases.
+  void setAnwendung(std::vector<TNetzMarke> marken, bool ohneGrundflaeche, bool ohneDeckflaeche);
   QString masse() const;
 
   // The commands after their dialogs. Throw TFehler with a German message.
@@ -67,11 +71,13 @@ class NetzFenster : public QDialog {
   TEinheit einheitWert_ = TEinheit::cm;
   bool anordnungGewaehlt_ = false;
   TNetz netz_;
+  // Its marks and open bases.
+  TNetzWahl anwendung_;
   QWidget* bild_;
   QPlainTextEdit* masse_;
   QComboBox *einheit_, *anordnung_;
   QSpinBox* massstab_;
-  QCheckBox* laschen_;
+  QCheckBox *laschen_, *eichstriche_;
   QPushButton *pdf_, *svg_, *drucken_, *schliessen_;
 };
 
