@@ -685,9 +685,17 @@ fm::TZeichenschalter TForm1::schalter() const {
 }
 
 void TForm1::setFuellring(double hoehe, bool aufDeckflaeche) {
+  const bool gleich = (hoehe == fuellhoehe_ || (std::isnan(hoehe) && std::isnan(fuellhoehe_))) &&
+                      aufDeckflaeche == aufDeckflaeche_;
+  if (gleich) return;
   fuellhoehe_ = hoehe;
   aufDeckflaeche_ = aufDeckflaeche;
-  requestRedraw();
+  // Only the picture changes: drawn at once after a pass, as the bars do,
+  // rather than with a pass of its own.
+  if (!inPass_ && initialised_ && !Zeichnung->isHidden())
+    guarded([this] { Zeichnen(); });
+  else
+    requestRedraw();
 }
 
 void TForm1::turn1(QObject*) {

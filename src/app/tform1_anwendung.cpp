@@ -43,6 +43,12 @@ void TForm1::anwendungGeaendert() {
   const bool offen = anwendungFenster_->isVisible();
   setFuellring(offen ? anwendungFenster_->fuellhoehe() : std::nan(""),
                anwendungFenster_->aufDeckflaeche());
+  if (!netzFenster_) return;
+  std::vector<fm::TNetzMarke> marken;
+  for (const fm::TAnwendungsMarke& m : anwendungFenster_->marken())
+    marken.push_back({m.abstandVonA1, m.text.toStdString()});
+  netzFenster_->setAnwendung(std::move(marken), anwendungFenster_->ohneGrundflaeche(),
+                             anwendungFenster_->ohneDeckflaeche());
 }
 
 // V = m / ρ as a given: the V edit set and ticked, and a pass. A fourth tick

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/anwendung_fenster.h"
+#include "app/netz_fenster.h"
 #include "calc/anwendung.h"
 #include "gui/form_fixture.h"
 
@@ -201,6 +202,47 @@ TEST_F(Anwendung, NoBodyAndBadInput) {
   EXPECT_EQ(text("Fuellstand"), "kein Körper");
   EXPECT_EQ(text("Blechbedarf"), "kein Körper");
   EXPECT_EQ(text("MasseDerFuellung"), "kein Körper");
+}
+
+// What the window hands on: the ring while it is open, the marks and the
+// open top to the net, at every pass.
+TEST_F(Anwendung, TheRingAndTheNetFollowIt) {
+  eimer();
+  const int passes = f->passes();
+  tippe("Fuellhoehe", "10");
+  EXPECT_EQ(f->passes(), passes) << "a fill only redraws";
+  EXPECT_EQ(text("Fuellmenge"), "5,21 l");
+  tippe("EichstricheAlle", "2 l");
+  feld<QCheckBox>("OffenOben")->click();
+  f->Netz->click();
+  settle(*f);
+  NetzFenster* netz = f->netzFenster();
+  ASSERT_NE(netz, nullptr);
+  auto* haken = netz->findChild<QCheckBox*>(QStringLiteral("EichstricheAufDemNetz"));
+  ASSERT_NE(haken, nullptr);
+  EXPECT_TRUE(haken->isEnabled());
+  haken->click();
+  settle(*f);
+  EXPECT_EQ(netz->netz().striche.size(), 5u);
+  // The net shows the bucket turned over (r2 > r1), its lid at the bottom.
+  auto flaechen = [&] {
+    int n = 0;
+    for (const TNetzteil& t : netz->netz().teile)
+      n += t.art == TTeilArt::Grundflaeche || t.art == TTeilArt::Deckflaeche;
+    return n;
+  };
+  EXPECT_EQ(flaechen(), 1) << "no lid";
+  feld<QCheckBox>("OffenOben")->click();
+  settle(*f);
+  EXPECT_EQ(flaechen(), 2);
+
+  // A new body: the marks follow it.
+  typeInto(f->Edit8, "8 l");
+  enter(f->Edit8);
+  EXPECT_EQ(netz->netz().striche.size(), 4u);
+  w->close();
+  settle(*f);
+  EXPECT_EQ(netz->netz().striche.size(), 4u) << "the net keeps them";
 }
 
 TEST_F(Anwendung, TheContextMenuOpensItToo) {
