@@ -94,10 +94,12 @@ TEST(Rechenweg, TabComesAfterTheCloseButton) {
     Qt::KeyboardModifiers mod;
     QWidget* ziel;
   };
-  // The Netz button below it comes next.
+  // The Netz and Anwendung buttons below it come next.
   const Schritt schritte[] = {{Qt::Key_Tab, Qt::NoModifier, f->Rechenweg},
                               {Qt::Key_Tab, Qt::NoModifier, f->Netz},
+                              {Qt::Key_Tab, Qt::NoModifier, f->Anwendung},
                               {Qt::Key_Tab, Qt::NoModifier, f->Drehknopf1},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, f->Anwendung},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->Netz},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->Rechenweg},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->BitBtn1}};
