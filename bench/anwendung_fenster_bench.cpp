@@ -1,12 +1,11 @@
 // The Anwendung window after a pass: every field set (a fill, marks every
 // litre, a density, open top, waste and price), two bodies by turns so that
-// every text changes, then the window painted.
+// every text changes, then what changed repainted.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QImage>
 #include <QLineEdit>
 #include <cmath>
 #include <numbers>
@@ -42,7 +41,9 @@ void AnwendungFenster(benchmark::State& state, int ecken) {
   w.show();
   const fm::TZahlformat format{',', fm::TEinheit::cm, false};
   // About 10 l: ten marks.
-  const fm::TKoerper k[] = {Koerper(ecken, 15, 12, 17), Koerper(ecken, 15, 12, 18)};
+  // A hundred corners of edge 1,5 make a base as wide as a cone's of radius 24.
+  const double a = ecken == 100 ? 0.1 : 1;
+  const fm::TKoerper k[] = {Koerper(ecken, 15 * a, 12 * a, 17), Koerper(ecken, 15 * a, 12 * a, 18)};
   w.zeige(&k[0], format);
   auto setze = [&w](const char* name, const char* text) {
     auto* e = w.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -54,14 +55,13 @@ void AnwendungFenster(benchmark::State& state, int ecken) {
   setze("Verschnitt", "10 %");
   setze("PreisJeQuadratmeter", "20 €/m²");
   w.findChild<QCheckBox*>(QStringLiteral("OffenOben"))->setChecked(true);
-  QImage ziel(w.size(), QImage::Format_ARGB32_Premultiplied);
   std::size_t i = 0;
   for (auto _ : state) {
     w.zeige(&k[i++ % 2], format);
-    w.render(&ziel);
+    // The repaint of what changed, as the window's own paint events do it.
+    QCoreApplication::processEvents();
   }
   if (w.marken().empty()) state.SkipWithError("no marks");
-  benchmark::DoNotOptimize(ziel.constBits());
 }
 
 BENCHMARK_CAPTURE(AnwendungFenster, Kegel, 0)->Unit(benchmark::kMicrosecond);
