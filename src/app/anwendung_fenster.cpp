@@ -90,8 +90,9 @@ AnwendungFenster::AnwendungFenster(QWidget* parent) : QDialog(parent) {
   fuellmenge_e_ = eingabe("Fuellmenge", QStringLiteral("Füllmenge"),
                           QStringLiteral("Inhalt, z. B. 5 l oder 750 ml"));
   fuellstand_ = ergebnis("Fuellstand", QStringLiteral("Füllstand"));
-  schritt_ = eingabe("EichstricheAlle", QStringLiteral("Eichstriche alle"),
-                     QStringLiteral("Abstand der Eichstriche als Volumen, z. B. 0,5 l oder 100 ml"));
+  schritt_ =
+      eingabe("EichstricheAlle", QStringLiteral("Eichstriche alle"),
+              QStringLiteral("Abstand der Eichstriche als Volumen, z. B. 0,5 l oder 100 ml"));
   eichstriche_ = new QPlainTextEdit(this);
   eichstriche_->setObjectName(QStringLiteral("Eichstriche"));
   eichstriche_->setAccessibleName(QStringLiteral("Eichstriche"));
@@ -274,9 +275,9 @@ void AnwendungFenster::fuellen() {
       const double grenze = mengeGetippt_ ? g.V : g.h;
       if (w > grenze * (1 + 1e-12)) {
         Setzen(berechnet, {});
-        Setzen(fuellstand_, QStringLiteral("passt nicht hinein: das Gefäß fasst ") + volumen(g.V) +
-                                (mengeGetippt_ ? QString() : u" und ist "_qs + laenge(g.h) +
-                                                                 u" hoch"_qs));
+        Setzen(fuellstand_,
+               QStringLiteral("passt nicht hinein: das Gefäß fasst ") + volumen(g.V) +
+                   (mengeGetippt_ ? QString() : u" und ist "_qs + laenge(g.h) + u" hoch"_qs));
       } else {
         fuellhoehe_ = mengeGetippt_ ? Fuellhoehe(g, w) : std::min(w, g.h);
         fuellmenge_ = mengeGetippt_ ? std::min(w, g.V) : Fuellmenge(g, w);
@@ -295,8 +296,7 @@ void AnwendungFenster::fuellen() {
   QString tabelle;
   if (!schritt.empty()) {
     try {
-      const auto striche =
-          Eichstriche(g, WertLesen(schritt, sep, TArt::Volumen, format_.einheit));
+      const auto striche = Eichstriche(g, WertLesen(schritt, sep, TArt::Volumen, format_.einheit));
       tabelle = QStringLiteral("Menge\tHöhe\tentlang hs");
       if (!g.kegel) tabelle += QStringLiteral("\tentlang s");
       for (const TEichstrich& m : striche) {
@@ -353,7 +353,8 @@ void AnwendungFenster::blech() {
     const double prozent = v.empty() ? 0 : ProzentLesen(v, sep);
     const double kaufen = a * (1 + prozent / 100);
     if (prozent > 0)
-      bedarf += QStringLiteral(", mit Verschnitt ") + Text(MitEinheit(kaufen, TArt::Flaeche, format_));
+      bedarf +=
+          QStringLiteral(", mit Verschnitt ") + Text(MitEinheit(kaufen, TArt::Flaeche, format_));
     const std::string p = preis_->text().trimmed().toStdString();
     if (!p.empty()) {
       const double preis = PreisJeQuadratmeterLesen(p, sep);

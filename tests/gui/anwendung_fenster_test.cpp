@@ -1,13 +1,14 @@
 // The Anwendung window in the real window: the worked exercises typed as a
 // user types them, through whole passes, and what the window gives back to
 // the main window.
+#include "app/anwendung_fenster.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/anwendung_fenster.h"
 #include "app/netz_fenster.h"
 #include "calc/anwendung.h"
 #include "gui/form_fixture.h"
@@ -126,7 +127,8 @@ TEST_F(Anwendung, TheBucket) {
 
   // More than it holds: said in the window, no error box.
   tippe("Fuellmenge", "12 l");
-  EXPECT_TRUE(text("Fuellstand").startsWith("passt nicht hinein")) << text("Fuellstand").toStdString();
+  EXPECT_TRUE(text("Fuellstand").startsWith("passt nicht hinein"))
+      << text("Fuellstand").toStdString();
   EXPECT_TRUE(text("Fuellstand").contains("10,00 l"));
   EXPECT_EQ(text("Fuellhoehe"), "");
   EXPECT_TRUE(std::isnan(w->fuellhoehe()));
@@ -155,7 +157,8 @@ TEST_F(Anwendung, SteelAndItsMass) {
   EXPECT_EQ(text("Dichte"), "7,85 g/cm³");
   EXPECT_EQ(text("Masse"), "994,33 g");
   // The filling at water's density, the whole vessel while no fill is set.
-  EXPECT_TRUE(text("MasseDerFuellung").startsWith("126,67 g")) << text("MasseDerFuellung").toStdString();
+  EXPECT_TRUE(text("MasseDerFuellung").startsWith("126,67 g"))
+      << text("MasseDerFuellung").toStdString();
 
   tippe("Dichte", "2700 kg/m³");
   EXPECT_EQ(text("Masse"), "342,00 g");
@@ -243,6 +246,53 @@ TEST_F(Anwendung, TheRingAndTheNetFollowIt) {
   w->close();
   settle(*f);
   EXPECT_EQ(netz->netz().striche.size(), 4u) << "the net keeps them";
+}
+
+// Like the drawing and the net, the window follows only passes that
+// computed a body: a refused pass leaves the last body, any other says why
+// there is none.
+TEST_F(Anwendung, OnlyPassesThatComputeABodyChangeIt) {
+  struct Fall {
+    const char* name;
+    ui::Edit* feld;
+    const char* text;
+    QCheckBox* haken;  // clicked after typing
+    QCheckBox* weg;    // and this one unticked
+    bool bleibt;
+  };
+  BoxRecorder boxen;
+  const Fall faelle[] = {
+      {"four ticks, s typed", f->Edit5, "100", f->CheckBox5, nullptr, true},
+      {"unreadable text", f->Edit5, "abc", nullptr, nullptr, true},
+      {"dependent givens", f->Edit6, "100", f->CheckBox6, f->CheckBox2, false},
+      {"negative given", f->Edit3, "-4", nullptr, nullptr, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    for (QCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3})
+      if (!c->isChecked()) c->click();
+    for (QCheckBox* c : {f->CheckBox5, f->CheckBox6})
+      if (c->isChecked()) c->click();
+    typeInto(f->Edit5, "5");
+    typeInto(f->Edit1, "8");
+    typeInto(f->Edit2, "3");
+    typeInto(f->Edit3, "4");
+    enter(f->Edit3);
+    const QString bedarf = text("Blechbedarf");
+    ASSERT_TRUE(bedarf.endsWith(u"cm²")) << bedarf.toStdString();
+
+    typeInto(fall.feld, QString::fromUtf8(fall.text));
+    if (fall.haken) fall.haken->click();
+    if (fall.weg) fall.weg->click();
+    enter(f->Edit3);
+    if (fall.bleibt) {
+      EXPECT_EQ(text("Blechbedarf"), bedarf) << f->Feld->caption().toStdString();
+    } else {
+      EXPECT_EQ(text("Blechbedarf"), "kein Körper") << f->koerper();
+      EXPECT_TRUE(text("Fuellstand").startsWith(u"kein Körper"))
+          << text("Fuellstand").toStdString();
+    }
+  }
 }
 
 TEST_F(Anwendung, TheContextMenuOpensItToo) {
