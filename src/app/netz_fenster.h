@@ -3,10 +3,10 @@
 // measures beside the pieces, the measures as text, and the net at true
 // size as PDF pages, on the printer or as an SVG picture.
 
-#include <QDialog>
 #include <QString>
 #include <string>
 
+#include "app/begleitfenster.h"
 #include "calc/einheit.h"
 #include "calc/koerper.h"
 #include "view/netz.h"
@@ -23,7 +23,7 @@ namespace fm {
 
 struct TNetzDruck;
 
-class NetzFenster : public QDialog {
+class NetzFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit NetzFenster(QWidget* parent);
@@ -35,6 +35,7 @@ class NetzFenster : public QDialog {
   void zeige(const TKoerper& k, bool da, char sep) {
     zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), TZahlformat{sep, einheit(), false});
   }
+  void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.grund, d.format); }
   const TNetz& netz() const { return netz_; }
   QString masse() const;
 
@@ -72,7 +73,7 @@ class NetzFenster : public QDialog {
   QComboBox *einheit_, *anordnung_;
   QSpinBox* massstab_;
   QCheckBox* laschen_;
-  QPushButton *pdf_, *svg_, *drucken_, *schliessen_;
+  QPushButton *pdf_, *svg_, *drucken_;
 };
 
 }  // namespace fm

@@ -3,10 +3,12 @@
 // their event bindings, the sizing to the screen, start-up, and the body
 // state it owns.
 
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
@@ -23,8 +25,10 @@ class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
+class BegleitFenster;
 class NetzFenster;
 class RechenwegFenster;
+struct TBegleitDaten;
 }  // namespace fm
 
 class TForm1 : public fm::ui::Form, public fm::FormPort {
@@ -72,8 +76,11 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   std::vector<fm::TWertzeile> Werte() const;
   // The record of the last pass, and its window once it was asked for.
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
-  fm::RechenwegFenster* rechenwegFenster() const { return rechenwegFenster_; }
-  fm::NetzFenster* netzFenster() const { return netzFenster_; }
+  fm::RechenwegFenster* rechenwegFenster() const;
+  fm::NetzFenster* netzFenster() const;
+  // The main window's input column right of the drawing, in global
+  // coordinates: what a companion window must never open over.
+  QRect eingabespalte() const;
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -164,9 +171,15 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QStringList redrawState() const;
   void createCommands();
   void updateCommands();
-  void showRechenweg();
   void followBody(int drawingsBefore, bool failed);
-  void showNetz();
+  // The companion window of type W once it was made.
+  template <class W>
+  W* begleiter() const;
+  // Placed on its first show, shown with the last pass, brought to the front.
+  void begleiterZeigen(fm::BegleitFenster* w);
+  fm::TBegleitDaten begleitDaten() const;
+  // Every open companion window follows the pass just run.
+  void begleiterFolgen();
 
   fm::TKoerper k_;
   fm::TEinheit einheit_ = fm::TEinheit::cm;
@@ -193,8 +206,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;
   bool aufzeichnen_ = true;
-  fm::RechenwegFenster* rechenwegFenster_ = nullptr;
-  fm::NetzFenster* netzFenster_ = nullptr;
+  // The companion windows made so far, each once.
+  std::vector<fm::BegleitFenster*> begleiter_;
   // The body the last pass that computed one left, as the drawing shows it;
   // without one, why there is none. The net follows these, never k_, which a
   // refused pass leaves half typed.
