@@ -103,14 +103,14 @@ QRect BegleitFenster::platz(const QRect& frei, const QRect& haupt, QSize groesse
       r.setLeft(eingabe.right() + 1);
   }
   // Smaller than its layout allows the window would grow on its own, over
-  // the column: it grows away from it instead.
+  // the column: it grows away from it instead, past the screen's edge if it
+  // must. A part out of sight is one drag away; covered edits are the fault.
   const QSize kleinst = mindestens.grownBy(rahmen);
   if (r.width() < kleinst.width()) {
     if (spalteRechts)
-      r.setLeft(std::max(frei.left(), r.right() + 1 - kleinst.width()));
+      r.setLeft(r.right() + 1 - kleinst.width());
     else
-      r.setRight(std::min(frei.right(), r.left() - 1 + kleinst.width()));
-    r.setWidth(std::max(r.width(), kleinst.width()));
+      r.setRight(r.left() - 1 + kleinst.width());
   }
   if (r.height() < kleinst.height()) {
     r.setHeight(kleinst.height());

@@ -44,7 +44,9 @@ class BegleitFenster : public QDialog {
 
   // Before the first show: beside the main window where the screen has room
   // for this window, else over the drawing, never over the input column
-  // (both rectangles global). Later calls keep where the user put it.
+  // (both rectangles global), even where that puts part of a window wider
+  // than the room past the screen's edge. Later calls keep where the user
+  // put it.
   void platzieren(const QWidget* hauptfenster, const QRect& zeichnung, const QRect& eingabe);
   bool platziert() const { return platziert_; }
   // The same as a plain rule: the window's frame on the free screen area,
