@@ -75,6 +75,8 @@ awk -F'\t' '
     if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
     else if ($1 ~ /^Aktion\/Einheit/) { limit = 830; budget = "≤ 0.83 ms" }
     else if ($1 ~ /^NetzFenster\//) { limit = 1000; budget = "≤ 1 ms" }
+    else if ($1 ~ /^Fuellhoehe\//) { limit = 20; budget = "≤ 20 µs" }
+    else if ($1 ~ /^AnwendungFenster\//) { limit = 1000; budget = "≤ 1 ms" }
     else if ($1 ~ /^NetzPdf/) { limit = 1000000; budget = "≤ 1 s" }
     else limit = 0
     if (limit) verdict = cpu <= limit ? "holds" : sprintf("over by %.1f %%", (cpu / limit - 1) * 100)

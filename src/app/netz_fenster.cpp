@@ -59,6 +59,13 @@ class NetzBild : public QWidget {
       const TPunktD q = a.Pixel(t.ort);
       p.drawText(QPointF(q.x - fm.horizontalAdvance(s) / 2.0, q.y + fm.ascent() / 2.0), s);
     }
+    p.setPen(QColor(QRgb(kEichstrichFarbe)));
+    for (const TNetzStrich& t : netz_.striche) {
+      const QString s = Text(t.text);
+      const double b = fm.horizontalAdvance(s), h = fm.height();
+      const TPunktD q = a.Pixel(Beschriftungsmitte(t, b / a.pixelJeEinheit, h / a.pixelJeEinheit));
+      p.drawText(QPointF(q.x - b / 2, q.y + fm.ascent() / 2.0), s);
+    }
   }
 
  private:
@@ -66,6 +73,10 @@ class NetzBild : public QWidget {
   const char& sep_;
   const TEinheit& einheit_;
 };
+
+QString OhneEichstriche() {
+  return QStringLiteral("Eichstriche im Fenster „Anwendung“ festlegen");
+}
 
 }  // namespace
 
@@ -89,6 +100,11 @@ NetzFenster::NetzFenster(QWidget* parent)
   laschen_ = new QCheckBox(QStringLiteral("&Klebelaschen"), this);
   laschen_->setObjectName(QStringLiteral("Klebelaschen"));
   laschen_->setAccessibleName(QStringLiteral("Klebelaschen"));
+  eichstriche_ = new QCheckBox(QStringLiteral("E&ichstriche auf dem Netz"), this);
+  eichstriche_->setObjectName(QStringLiteral("EichstricheAufDemNetz"));
+  eichstriche_->setAccessibleName(QStringLiteral("Eichstriche auf dem Netz"));
+  eichstriche_->setEnabled(false);
+  eichstriche_->setToolTip(OhneEichstriche());
 
   bild_ = new NetzBild(this, netz_, sep_, einheitWert_);
   bild_->setObjectName(QStringLiteral("NetzBild"));
@@ -112,6 +128,7 @@ NetzFenster::NetzFenster(QWidget* parent)
   beschriftet(QStringLiteral("&Maßstab 1 :"), massstab_);
   beschriftet(QStringLiteral("&Anordnung"), anordnung_);
   wahl->addWidget(laschen_);
+  wahl->addWidget(eichstriche_);
   wahl->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(wahl);
@@ -127,6 +144,7 @@ NetzFenster::NetzFenster(QWidget* parent)
     neu();
   });
   connect(laschen_, &QCheckBox::toggled, this, &NetzFenster::neu);
+  connect(eichstriche_, &QCheckBox::toggled, this, &NetzFenster::neu);
   connect(pdf_, &QPushButton::clicked, this, &NetzFenster::alsPdf);
   connect(svg_, &QPushButton::clicked, this, &NetzFenster::alsSvg);
   connect(drucken_, &QPushButton::clicked, this, &NetzFenster::drucken);
@@ -146,6 +164,16 @@ void NetzFenster::zeige(const TKoerper* k, const QString& grund, const TZahlform
   neu();
 }
 
+void NetzFenster::setAnwendung(std::vector<TNetzMarke> marken, bool ohneGrundflaeche,
+                               bool ohneDeckflaeche) {
+  anwendung_.marken = std::move(marken);
+  anwendung_.ohneGrundflaeche = ohneGrundflaeche;
+  anwendung_.ohneDeckflaeche = ohneDeckflaeche;
+  eichstriche_->setEnabled(!anwendung_.marken.empty());
+  eichstriche_->setToolTip(anwendung_.marken.empty() ? OhneEichstriche() : QString());
+  neu();
+}
+
 void NetzFenster::einheitNoetig() const {
   if (einheit() == TEinheit::LE)
     throw TFehler("Für den Druck in wahrer Größe erst eine Einheit wählen.");
@@ -157,6 +185,9 @@ void NetzFenster::neu() {
   wahl.laschen = laschen_->isChecked();
   wahl.anordnungGewaehlt = anordnungGewaehlt_;
   wahl.anordnung = anordnung_->currentIndex() == 1 ? TAnordnung::Reihe : TAnordnung::Faecher;
+  wahl.ohneGrundflaeche = anwendung_.ohneGrundflaeche;
+  wahl.ohneDeckflaeche = anwendung_.ohneDeckflaeche;
+  if (eichstriche_->isChecked()) wahl.marken = anwendung_.marken;
   // Called from passes and from this window's controls: it shows what went
   // wrong rather than throwing.
   QString text;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "app/begleitfenster.h"
 #include "calc/einheit.h"
@@ -37,6 +38,9 @@ class NetzFenster : public BegleitFenster {
   }
   void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.grund, d.format); }
   const TNetz& netz() const { return netz_; }
+  // What the window of the body in use sets: the fill marks (drawn while
+  // the check box is ticked) and the open bases.
+  void setAnwendung(std::vector<TNetzMarke> marken, bool ohneGrundflaeche, bool ohneDeckflaeche);
   QString masse() const;
 
   // The commands after their dialogs. Throw TFehler with a German message.
@@ -68,11 +72,13 @@ class NetzFenster : public BegleitFenster {
   TEinheit einheitWert_ = TEinheit::cm;
   bool anordnungGewaehlt_ = false;
   TNetz netz_;
+  // Its marks and open bases.
+  TNetzWahl anwendung_;
   QWidget* bild_;
   QPlainTextEdit* masse_;
   QComboBox *einheit_, *anordnung_;
   QSpinBox* massstab_;
-  QCheckBox* laschen_;
+  QCheckBox *laschen_, *eichstriche_;
   QPushButton *pdf_, *svg_, *drucken_;
 };
 

@@ -297,6 +297,13 @@ void TForm1::createControls() {
       {Gesamthoehe, Edit13}};
   for (auto [l, e] : buddies) l->setFocusTarget(e);
   createUnitRow();
+  // After the unit row, under the net's button: its left edge and width.
+  Anwendung = create<ui::Button>("Anwendung");
+  Anwendung->setText(QStringLiteral("&Anwendung"));
+  Anwendung->setGeometry(688, 590, 98, 25);
+  Anwendung->setFont(arial(px(11)));
+  Anwendung->setToolTip(
+      QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
 }
 
 void TForm1::orderTabs() {
@@ -312,6 +319,7 @@ void TForm1::orderTabs() {
     QWidget::setTabOrder(order[i], order[i + 1]);
   // Below the Rechenweg button, next after it.
   QWidget::setTabOrder(Rechenweg, Netz);
+  QWidget::setTabOrder(Netz, Anwendung);
 }
 
 // Names for assistive technology, given once one listens (see ui::Form).
@@ -425,6 +433,7 @@ void TForm1::bindEvents() {
   connect(BitBtn2, &QPushButton::clicked, this, [this] { Drucken(BitBtn2); });
   connect(Rechenweg, &QPushButton::clicked, this, [this] { Rechenweg_zeigen(Rechenweg); });
   connect(Netz, &QPushButton::clicked, this, [this] { Netz_zeigen(Netz); });
+  connect(Anwendung, &QPushButton::clicked, this, [this] { Anwendung_zeigen(Anwendung); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
@@ -617,6 +626,10 @@ void TForm1::guardedPass(const std::function<void()>& f) {
   guarded([this, &f] { pass(1, f); });
 }
 
+void TForm1::guardedCall(const std::function<void()>& f) {
+  guarded(f);
+}
+
 // Typing only evaluates the selection: an edit's change outside a pass
 // raises no redraw request, so it never starts a pass.
 template <class F>
@@ -663,7 +676,23 @@ fm::TZeichenschalter TForm1::schalter() const {
   z.s = scheck->isChecked();
   z.blinken = Blink->isChecked();
   z.teilpyramide = CheckBox11->isChecked();
+  z.fuellhoehe = fuellhoehe_;
+  z.aufDeckflaeche = aufDeckflaeche_;
   return z;
+}
+
+void TForm1::setFuellring(double hoehe, bool aufDeckflaeche) {
+  const bool gleich = (hoehe == fuellhoehe_ || (std::isnan(hoehe) && std::isnan(fuellhoehe_))) &&
+                      aufDeckflaeche == aufDeckflaeche_;
+  if (gleich) return;
+  fuellhoehe_ = hoehe;
+  aufDeckflaeche_ = aufDeckflaeche;
+  // Only the picture changes: drawn at once after a pass, as the bars do,
+  // rather than with a pass of its own.
+  if (!inPass_ && initialised_ && !Zeichnung->isHidden())
+    guarded([this] { Zeichnen(); });
+  else
+    requestRedraw();
 }
 
 void TForm1::turn1(QObject*) {
@@ -807,6 +836,10 @@ void TForm1::createCommands() {
       aktion("NetzZeigen", QStringLiteral("&Netz …"), QKeySequence(), &TForm1::Netz_zeigen);
   NetzZeigen_->setToolTip(
       QStringLiteral("Das Netz des Körpers, auch in wahrer Größe zum Ausdrucken"));
+  AnwendungZeigen_ = aktion("AnwendungZeigen", QStringLiteral("&Anwendung …"), QKeySequence(),
+                            &TForm1::Anwendung_zeigen);
+  AnwendungZeigen_->setToolTip(
+      QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
   updateCommands();
 }
 
@@ -833,7 +866,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
     kontextmenue_ = new QMenu(this);
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     kontextmenue_->setToolTipsVisible(true);
-    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_});
+    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_,
+                                AnwendungZeigen_});
     kontextmenue_->addSeparator();
     kontextmenue_->addAction(Hilfe_);
   }
@@ -905,13 +939,6 @@ void TForm1::Werte_kopieren(QObject*) {
   guarded([this] { fm::Werte_kopieren(Werte()); });
 }
 
-template <class W>
-W* TForm1::begleiter() const {
-  for (fm::BegleitFenster* b : begleiter_)
-    if (auto* w = qobject_cast<W*>(b)) return w;
-  return nullptr;
-}
-
 fm::RechenwegFenster* TForm1::rechenwegFenster() const {
   return begleiter<fm::RechenwegFenster>();
 }
@@ -942,6 +969,8 @@ void TForm1::Netz_zeigen(QObject*) {
       w = new fm::NetzFenster(this);
       connect(w, &fm::NetzFenster::einheitGewaehlt, this, &TForm1::Einheit_waehlen);
       begleiter_.push_back(w);
+      // Marks and open bases chosen before the net was asked for.
+      if (anwendungFenster()) anwendungGeaendert();
     }
     begleiterZeigen(w);
   });

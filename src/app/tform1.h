@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "calc/form_port.h"
@@ -25,6 +26,7 @@ class QMenu;
 class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
+class AnwendungFenster;
 class BegleitFenster;
 class NetzFenster;
 class RechenwegFenster;
@@ -44,6 +46,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int passes() const { return passes_; }
   int drawings() const { return drawings_; }
   bool redrawPending() const { return redrawPending_; }
+  // The fill ring of the drawing: a height above the vessel's bottom (NaN or
+  // outside [0, h]: none), the vessel upright or on its top face. Redraws.
+  void setFuellring(double hoehe, bool aufDeckflaeche);
 
   // Event handlers and routines, under their names.
   void FormCreate(QSize screen);
@@ -68,6 +73,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Hilfe(QObject* sender);
   void Rechenweg_zeigen(QObject* sender);
   void Netz_zeigen(QObject* sender);
+  void Anwendung_zeigen(QObject* sender);
   // The same without their dialogs: PNG or SVG by the path's extension, and
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
@@ -78,9 +84,12 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
   fm::RechenwegFenster* rechenwegFenster() const;
   fm::NetzFenster* netzFenster() const;
+  fm::AnwendungFenster* anwendungFenster() const;
   // The main window's input column right of the drawing, in global
   // coordinates: what a companion window must never open over.
   QRect eingabespalte() const;
+  // "Als Volumen übernehmen": V (in the body's unit cubed) given, and a pass.
+  void Volumen_uebernehmen(double v);
 
   // What the core sees of the window.
   void setCaption(fm::Beschriftung label, std::string_view text) override;
@@ -120,6 +129,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QTimer* Uhr;
   fm::ui::Button* Rechenweg;
   fm::ui::Button* Netz;
+  fm::ui::Button* Anwendung;
   // Below the scroll bars: given tick, caption and edit of α, β and H.
   fm::ui::CheckBox *CheckBox12, *CheckBox13, *CheckBox14;
   fm::ui::Label *Neigung1, *Neigung2, *Gesamthoehe;
@@ -166,20 +176,27 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void selection(QObject* sender, F&& f);
   // A handler's pass for code outside this file (the templates live here).
   void guardedPass(const std::function<void()>& f);
+  void guardedCall(const std::function<void()>& f);
   void requestRedraw();
   void redraw();
   QStringList redrawState() const;
   void createCommands();
   void updateCommands();
   void followBody(int drawingsBefore, bool failed);
-  // The companion window of type W once it was made.
+  // The companion window of type W once it was made (W complete where
+  // this is used).
   template <class W>
-  W* begleiter() const;
+  W* begleiter() const {
+    for (fm::BegleitFenster* b : begleiter_)
+      if (auto* w = qobject_cast<W*>(b)) return w;
+    return nullptr;
+  }
   // Placed on its first show, shown with the last pass, brought to the front.
   void begleiterZeigen(fm::BegleitFenster* w);
   fm::TBegleitDaten begleitDaten() const;
   // Every open companion window follows the pass just run.
   void begleiterFolgen();
+  void anwendungGeaendert();
 
   fm::TKoerper k_;
   fm::TEinheit einheit_ = fm::TEinheit::cm;
@@ -197,11 +214,13 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   int drawings_ = 0;
   bool named_ = false;
   bool iconPending_ = false;
+  double fuellhoehe_ = std::numeric_limits<double>::quiet_NaN();
+  bool aufDeckflaeche_ = false;
 
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.
   QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
-          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr;
+          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr, *AnwendungZeigen_ = nullptr;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;

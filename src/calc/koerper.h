@@ -21,6 +21,7 @@ inline constexpr TFarbe kLimone = 0x00FF00;
 inline constexpr TFarbe kAqua = 0x00FFFF;
 inline constexpr TFarbe kFuchsia = 0xFF00FF;
 inline constexpr TFarbe kBlau = 0x0000FF;
+inline constexpr TFarbe kHimmelblau = 0x0080FF;  // the fill ring, unlike every other line
 
 struct TPunkt {
   std::int32_t x = 0;

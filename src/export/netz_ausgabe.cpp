@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QPolygonF>
 
+#include "view/netz_zeichnen.h"
+
 namespace fm {
 
 namespace {
@@ -16,6 +18,18 @@ constexpr double kMassPunkt = 8;  // the measures' font size
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+QColor Eichstrichfarbe() {
+  return QColor(QRgb(kEichstrichFarbe));
+}
+
+QPen Eichstrichstift() {
+  QPen pen(Eichstrichfarbe());
+  pen.setWidthF(kStiftMm);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
 }
 
 QPen Stift(TStrich art) {
@@ -64,9 +78,17 @@ void NetzMalen(QPainter& p, const TNetzDruck& d, const TSeitenplan& plan, int ze
         p.drawPolyline(linie);
       }
   }
+  p.setPen(Eichstrichstift());
+  for (const TNetzStrich& s : d.netz.striche)
+    for (const std::vector<TPunktD>& l : s.linien) {
+      QPolygonF linie;
+      for (const TPunktD& q : l) linie << seite(q);
+      p.drawPolyline(linie);
+    }
   for (const TBeschriftung& b : Beschriftungen(d, plan, *p.device())) {
     const TPunktD m = plan.AufSeite({b.kasten.x + b.kasten.b / 2, b.kasten.y + b.kasten.h / 2},
                                     zeile, spalte);
+    p.setPen(b.eichstrich ? Eichstrichfarbe() : QColor(Qt::black));
     Schrift(p, QPointF(m.x, m.y), b.text, kMassPunkt);
   }
 }
@@ -154,13 +176,23 @@ std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan
   const QFontMetrics fm(Schriftart(kMassPunkt), &geraet);
   const double jeMmX = geraet.logicalDpiX() / 25.4, jeMmY = geraet.logicalDpiY() / 25.4;
   std::vector<TBeschriftung> b;
-  for (const TNetzText& t : d.netz.texte) {
-    const QString text = Text(Masstext(t.mass, d.sep, d.einheit));
+  auto setzen = [&](const QString& text, auto mitte, bool eichstrich) {
     const QRect r = fm.boundingRect(text);
     const double breite = r.width() / jeMmX, hoehe = r.height() / jeMmY;
-    const TPunktD m = InEinerSeite(plan, plan.AufBlatt(t.ort), breite, hoehe);
-    b.push_back({text, {m.x - breite / 2, m.y - hoehe / 2, breite, hoehe}});
-  }
+    const TPunktD m = InEinerSeite(plan, plan.AufBlatt(mitte(breite, hoehe)), breite, hoehe);
+    b.push_back({text, {m.x - breite / 2, m.y - hoehe / 2, breite, hoehe}, eichstrich});
+  };
+  for (const TNetzText& t : d.netz.texte)
+    setzen(
+        Text(Masstext(t.mass, d.sep, d.einheit)), [&](double, double) { return t.ort; }, false);
+  // Beside its line, measured in the net's lengths.
+  for (const TNetzStrich& s : d.netz.striche)
+    setzen(
+        Text(s.text),
+        [&](double breite, double hoehe) {
+          return Beschriftungsmitte(s, breite / plan.mmJeEinheit, hoehe / plan.mmJeEinheit);
+        },
+        true);
   return b;
 }
 
@@ -238,6 +270,16 @@ QByteArray NetzSvg(const TNetzDruck& d) {
                                           : QString(),
                      punkte.trimmed());
       }
+  for (const TNetzStrich& s : d.netz.striche)
+    for (const std::vector<TPunktD>& l : s.linien) {
+      QString punkte;
+      for (const TPunktD& q : l) {
+        const TPunktD b = plan.AufBlatt(q);
+        punkte += Zahl(b.x) + u',' + Zahl(b.y) + u' ';
+      }
+      svg += QStringLiteral("<polyline stroke=\"%1\" points=\"%2\"/>\n")
+                 .arg(Eichstrichfarbe().name(), punkte.trimmed());
+    }
   svg += QStringLiteral(
       "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"3\" "
       "text-anchor=\"middle\" dominant-baseline=\"middle\">\n");
@@ -245,6 +287,15 @@ QByteArray NetzSvg(const TNetzDruck& d) {
     const TPunktD b = plan.AufBlatt(t.ort);
     svg += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>\n")
                .arg(Zahl(b.x), Zahl(b.y), Text(Masstext(t.mass, d.sep, d.einheit)).toHtmlEscaped());
+  }
+  // The box of a 3 mm font, estimated: an SVG has no metrics to ask.
+  for (const TNetzStrich& s : d.netz.striche) {
+    const QString text = Text(s.text);
+    const double breite = 0.6 * 3 * static_cast<double>(text.size()), hoehe = 3;
+    const TPunktD b =
+        plan.AufBlatt(Beschriftungsmitte(s, breite / plan.mmJeEinheit, hoehe / plan.mmJeEinheit));
+    svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
+               .arg(Zahl(b.x), Zahl(b.y), Eichstrichfarbe().name(), text.toHtmlEscaped());
   }
   svg += QStringLiteral("</g>\n</svg>\n");
   return svg.toUtf8();

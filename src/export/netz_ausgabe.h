@@ -22,11 +22,12 @@ struct TNetzDruck {
   QString titel;  // what body it is
 };
 
-// A measure as the pages show it: its text and its box on the sheet in mm,
-// which one page's field holds whole.
+// A measure or a fill mark's label as the pages show it: its text and its
+// box on the sheet in mm, which one page's field holds whole.
 struct TBeschriftung {
   QString text;
   TRechteckD kasten;
+  bool eichstrich = false;
 };
 std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
                                           QPaintDevice& geraet);

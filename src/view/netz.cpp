@@ -380,7 +380,64 @@ struct TGroessen {
   const char *nameGross, *nameKlein;
   int n;
   bool kegel, laschen;
+  // Turned over: the long edge is a2's.
+  bool um;
+  bool ohneGross, ohneKlein;
+  const std::vector<TNetzMarke>* marken;
 };
+
+// A mark's distance from the long edge, given from the a1 edge; NaN where
+// it has no line: outside (0, laenge], or at an apex. The full mark, from a
+// slant length computed elsewhere, may miss the top by a rounding.
+double VomLangenRand(const TNetzMarke& m, const TGroessen& g, double laenge) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double rundung = 1e-9 * laenge;
+  if (!(m.abstand > 0 && m.abstand <= laenge + rundung)) return kNaN;
+  const double x = g.um ? std::max(0.0, laenge - m.abstand) : std::min(m.abstand, laenge);
+  if (g.klein == 0 && x >= laenge - rundung) return kNaN;
+  return x;
+}
+
+// The unit vector across direction d, on the side of z.
+TPunktD Quer(TPunktD d, TPunktD z) {
+  const double l = Laenge(d);
+  TPunktD n{-d.y / l, d.x / l};
+  if (n.x * z.x + n.y * z.y < 0) n = -1 * n;
+  return n;
+}
+
+// Each mark straight across every face, at its distance from the face's own
+// long edge (a row turns every other face over). Labelled beside the middle
+// face, which carries the measures, on one the right way up.
+void Vieleckstriche(TNetz& netz, const TMantel& m, const TGroessen& g, TAnordnung a) {
+  const std::size_t n = m.flaechen.size();
+  std::size_t beschriftet = std::min(m.mitte + 1, n - 1);
+  if (a == TAnordnung::Reihe)
+    for (const std::size_t i : {m.mitte + 1, m.mitte + 2, m.mitte - 1, m.mitte - 2})
+      if (i < n && i % 2 == 0) {
+        beschriftet = i;
+        break;
+      }
+  for (const TNetzMarke& marke : *g.marken) {
+    const double x = VomLangenRand(marke, g, g.hs);
+    if (std::isnan(x)) continue;
+    const double f = x / g.hs;
+    TNetzStrich s{{}, marke.text, {}, {}};
+    for (std::size_t i = 0; i < m.flaechen.size(); ++i) {
+      const std::vector<TPunktD>& c = m.flaechen[i];
+      const bool gedreht = a == TAnordnung::Reihe && i % 2 == 1;
+      const TPunktD g0 = gedreht ? c[3] : c[0], g1 = gedreht ? c[2] : c[1];
+      const TPunktD k0 = gedreht ? c[0] : c[3], k1 = gedreht ? c[1] : c[2];
+      const TPunktD p = g0 + f * (k0 - g0), q = g1 + f * (k1 - g1);
+      s.linien.push_back({p, q});
+      if (i != beschriftet) continue;
+      s.ort = 0.5 * (p + q);
+      s.seite = Quer(q - p, 0.5 * (k0 + k1) - s.ort);
+      s.raum = g.hs - x;
+    }
+    netz.striche.push_back(std::move(s));
+  }
+}
 
 double Grad(double w) {
   return w * 180 / kPi;
@@ -400,8 +457,8 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
     const TPunktD u = mitte[seite], v = mitte[seite + 1];
     netz.teile.push_back(Vieleckteil(art, RegelmaessigesVieleck(v, u, g.n)));
   };
-  anhaengen(TTeilArt::Grundflaeche, m.unten);
-  if (g.klein > 0) anhaengen(TTeilArt::Deckflaeche, m.oben);
+  if (!g.ohneGross) anhaengen(TTeilArt::Grundflaeche, m.unten);
+  if (g.klein > 0 && !g.ohneKlein) anhaengen(TTeilArt::Deckflaeche, m.oben);
 
   const std::string n = std::to_string(g.n);
   const TNetzMass gross{g.nameGross, g.gross}, klein{g.nameKlein, g.klein}, s{"s", g.s},
@@ -420,8 +477,9 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
     f.push_back({"Fächerwinkel", Grad(g.n * phi), TMassArt::Winkel});
     netz.masse.push_back({"Fächer um die Spitze", f});
   }
-  netz.masse.push_back({"Grundfläche: regelmäßiges " + n + "-Eck", {gross}});
-  if (g.klein > 0) netz.masse.push_back({"Deckfläche: regelmäßiges " + n + "-Eck", {klein}});
+  if (!g.ohneGross) netz.masse.push_back({"Grundfläche: regelmäßiges " + n + "-Eck", {gross}});
+  if (g.klein > 0 && !g.ohneKlein)
+    netz.masse.push_back({"Deckfläche: regelmäßiges " + n + "-Eck", {klein}});
 
   const TNetzteil& t = netz.teile[m.mitte];
   TextAnSeite(netz, t, mitte[m.unten], mitte[m.unten + 1], gross);
@@ -433,6 +491,7 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const std::vector<TPunktD>& erste = m.flaechen.front();
   const TPunktD bein = erste[3] + 0.3 * (erste[0] - erste[3]);
   netz.texte.push_back({bein + 0.25 * (Mitte(netz.teile.front().umriss()) - bein), s});
+  Vieleckstriche(netz, m, g, a);
 
   if (g.laschen) Vieleckmantellaschen(netz, g);
 }
@@ -467,12 +526,20 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
     // The cylinder: a rectangle 2 pi r by h.
     const double b = kPi * r1;
     netz.teile.push_back(Vieleckteil(TTeilArt::Mantel, {{-b, 0}, {b, 0}, {b, s}, {-b, s}}));
-    netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
-    netz.teile.push_back(Kreisteil(TTeilArt::Deckflaeche, {0, s + r1}, r1, -kPi / 2, {0, s}));
+    if (!g.ohneGross)
+      netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
+    if (!g.ohneKlein)
+      netz.teile.push_back(Kreisteil(TTeilArt::Deckflaeche, {0, s + r1}, r1, -kPi / 2, {0, s}));
     netz.masse.push_back({"Rechteck", {{"Länge 2πr", 2 * b}, {"h", s}}});
     const TNetzteil& t = netz.teile.front();
     TextAnSeite(netz, t, 0, {"2πr", 2 * b});
     TextAnSeite(netz, t, 1, {"h", s});
+    for (const TNetzMarke& marke : *g.marken) {
+      const double x = VomLangenRand(marke, g, s);
+      if (std::isnan(x)) continue;
+      // Labelled in the left half, clear of 2πr and h.
+      netz.striche.push_back({{{{-b, x}, {b, x}}}, marke.text, {-b / 2, x}, {0, 1}, s - x});
+    }
   } else {
     const double rr = s * r1 / (r1 - r2), ri = rr - s;
     const double theta = 2 * kPi * (r1 - r2) / s;
@@ -499,9 +566,26 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
       t.seiten.push_back(Gerade({0, s}, links));
     }
     netz.teile.push_back(std::move(t));
-    netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
-    if (r2 > 0)
+    if (!g.ohneGross)
+      netz.teile.push_back(Kreisteil(TTeilArt::Grundflaeche, {0, -r1}, r1, kPi / 2, {0, 0}));
+    if (r2 > 0 && !g.ohneKlein)
       netz.teile.push_back(Kreisteil(TTeilArt::Deckflaeche, {0, s + r2}, r2, -kPi / 2, {0, s}));
+    // Each mark an arc about the apex across the whole sector, labelled
+    // halfway between its middle (where the angle is written) and its right
+    // end (R is at the left).
+    for (const TNetzMarke& marke : *g.marken) {
+      const double x = VomLangenRand(marke, g, s);
+      if (std::isnan(x)) continue;
+      const double rho = rr - x, psi = theta / 4;
+      std::vector<TPunktD> bogen;
+      for (int j = 0; j <= schritte; ++j)
+        bogen.push_back(Faecherpunkt(rho, x, -theta / 2 + j * delta));
+      netz.striche.push_back({{std::move(bogen)},
+                              marke.text,
+                              Faecherpunkt(rho, x, psi),
+                              {-std::sin(psi), std::cos(psi)},
+                              s - x});
+    }
     const TNetzMass r{"R", rr}, w{"Winkel", Grad(theta), TMassArt::Winkel},
         sehne{"Sehne", 2 * rr * std::sin(theta / 2)};
     if (r2 > 0)
@@ -514,9 +598,11 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
     netz.texte.push_back({Faecherpunkt(rm, s / 2, -theta / 2 + theta / 10), r});
     netz.texte.push_back({{0, 0.5 * s}, w});
   }
-  netz.masse.push_back({"Grundkreis", {mr1}});
-  netz.texte.push_back({{0, -r1}, mr1});
-  if (r2 > 0) {
+  if (!g.ohneGross) {
+    netz.masse.push_back({"Grundkreis", {mr1}});
+    netz.texte.push_back({{0, -r1}, mr1});
+  }
+  if (r2 > 0 && !g.ohneKlein) {
     netz.masse.push_back({"Deckkreis", {mr2}});
     netz.texte.push_back({{0, s + r2}, mr2});
   }
@@ -543,6 +629,10 @@ bool Endlich(const TNetz& n) {
   for (const TNetzteil& t : n.teile)
     for (const TSeite& s : t.seiten)
       if (!std::isfinite(s.laenge)) return false;
+  for (const TNetzStrich& s : n.striche)
+    for (const auto& linie : s.linien)
+      for (const TPunktD& p : linie)
+        if (!endlich(p)) return false;
   return true;
 }
 
@@ -551,6 +641,12 @@ double Flaeche(const TNetz& n) {
 }
 
 }  // namespace
+
+TPunktD Beschriftungsmitte(const TNetzStrich& s, double b, double h) {
+  // Half the box's extent across the line, and a gap.
+  const double weg = b / 2 * std::abs(s.seite.x) + h / 2 * std::abs(s.seite.y) + h / 4;
+  return s.ort + (2 * weg <= s.raum ? weg : -weg) * s.seite;
+}
 
 std::vector<TPunktD> TNetzteil::umriss() const {
   std::vector<TPunktD> u;
@@ -588,8 +684,19 @@ TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {
   }
   // Turned over, the larger face is the base.
   const bool um = k.a2 > k.a1;
-  TGroessen g{um ? k.a2 : k.a1, um ? k.a1 : k.a2,    k.s,   0,           um ? "a2" : "a1",
-              um ? "a1" : "a2", kegel ? 0 : k.Ecken, kegel, wahl.laschen};
+  TGroessen g{um ? k.a2 : k.a1,
+              um ? k.a1 : k.a2,
+              k.s,
+              0,
+              um ? "a2" : "a1",
+              um ? "a1" : "a2",
+              kegel ? 0 : k.Ecken,
+              kegel,
+              wahl.laschen,
+              um,
+              um ? wahl.ohneDeckflaeche : wahl.ohneGrundflaeche,
+              um ? wahl.ohneGrundflaeche : wahl.ohneDeckflaeche,
+              &wahl.marken};
   if (kegel) {
     g.nameGross = um ? "r2" : "r1";
     g.nameKlein = um ? "r1" : "r2";

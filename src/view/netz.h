@@ -76,6 +76,23 @@ struct TNetzText {
   TNetzMass mass;
 };
 
+// A fill mark on the net: a line across each lateral face (linien[i] lies
+// on teile[i]), or one arc across a cone's sector; labelled once, beside
+// the line at `ort`. `seite` is the unit vector across the line there
+// towards the face's short edge (a cone's apex), `raum` the distance to
+// that edge.
+struct TNetzStrich {
+  std::vector<std::vector<TPunktD>> linien;
+  std::string text;
+  TPunktD ort, seite;
+  double raum = 0;
+};
+
+// Where the label of a mark goes: the centre of a box of b x h (in the
+// net's lengths, upright) that clears the line at ort by a quarter of h,
+// on the side of the short edge where it fits there, else on the other.
+TPunktD Beschriftungsmitte(const TNetzStrich& s, double b, double h);
+
 struct TNetz {
   // Why there is no net; empty when there is one.
   std::string grund;
@@ -85,6 +102,8 @@ struct TNetz {
   // measures.
   std::vector<std::pair<std::string, std::vector<TNetzMass>>> masse;
   std::vector<TNetzText> texte;
+  // Inside the pieces, so not in the box.
+  std::vector<TNetzStrich> striche;
   TPunktD min, max;
 
   bool da() const { return grund.empty(); }
@@ -95,11 +114,24 @@ struct TNetz {
 // More corners than this make a net of slivers nobody cuts out.
 inline constexpr int kNetzEckenMax = 1000;
 
+// A fill mark: its distance from the a1 edge of the mantle along the slant
+// height hs (along s for a cone), and its label, e.g. "1 l".
+struct TNetzMarke {
+  double abstand = 0;
+  std::string text;
+};
+
 struct TNetzWahl {
   // Unset: whichever layout needs the smaller bounding box.
   bool anordnungGewaehlt = false;
   TAnordnung anordnung = TAnordnung::Faecher;
   bool laschen = false;
+  // An open base has no piece and no tabs: the a1 face and the a2 face,
+  // wherever the net puts them (a body turned over has a2 below).
+  bool ohneGrundflaeche = false, ohneDeckflaeche = false;
+  // Those outside (0, hs] (give or take a rounding) are left out, and one
+  // at an apex, which has no line.
+  std::vector<TNetzMarke> marken;
 };
 
 // The net of the computed body k (a1, a2, s, h, Ecken, Kegel). A body that

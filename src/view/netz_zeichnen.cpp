@@ -72,6 +72,16 @@ void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a) {
       }
     c.striche(striche.data(), striche.size());
   }
+  if (netz.striche.empty()) return;
+  c.setPenColor(kEichstrichFarbe);
+  striche.clear();
+  for (const TNetzStrich& s : netz.striche)
+    for (const std::vector<TPunktD>& linie : s.linien)
+      for (std::size_t i = 1; i < linie.size(); ++i) {
+        striche.push_back(Gerundet(a.Pixel(linie[i - 1])));
+        striche.push_back(Gerundet(a.Pixel(linie[i])));
+      }
+  c.striche(striche.data(), striche.size());
 }
 
 }  // namespace fm

@@ -1,6 +1,6 @@
 #pragma once
 // The net on a canvas: fitted into it, y upwards, cut lines solid, folds
-// dashed, the outlines of glue tabs in grey.
+// dashed, the outlines of glue tabs in grey, fill marks in blue.
 
 #include "view/canvas.h"
 #include "view/netz.h"
@@ -20,7 +20,11 @@ struct TNetzAbbildung {
 // centred.
 TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand);
 
-// Draws the lines only; the measures are text, which a canvas has not.
+// The fill marks' lines and labels, on screen and on paper.
+inline constexpr TFarbe kEichstrichFarbe = kBlau;
+
+// Draws the lines only, the fill marks last in their colour; the measures
+// and the marks' labels are text, which a canvas has not.
 void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a);
 
 }  // namespace fm

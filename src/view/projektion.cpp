@@ -63,9 +63,19 @@ TPunkt Projektion::MitteOben() const {
   return {cx, Pixel(T, std::int64_t{K} + cy)};
 }
 
-std::vector<TPunkt> PunkteBauen(const TKoerper& k, std::int32_t n, const Projektion& p) {
+TPunkt Projektion::InHoehe(double z, double r, double w) const {
+  // The same products as T and Unten, so both bases come out to the pixel.
+  const double versatz = -z * B * A * std::sin(kappa / B);
+  return {Pixel(A * r * std::cos(w), cx),
+          Pixel(A * r * std::cos(kappa) * std::sin(w) + versatz, std::int64_t{K} + cy)};
+}
+
+std::vector<TPunkt> PunkteBauen(const TKoerper& k, std::int32_t n, const Projektion& p,
+                                double ringHoehe) {
+  const bool ring = ringHoehe >= 0 && ringHoehe <= k.h;
   std::vector<TPunkt> punkte;
-  punkte.reserve(2 * static_cast<std::size_t>(n) + 10);
+  punkte.reserve(2 * static_cast<std::size_t>(n) + 10 +
+                 (ring ? static_cast<std::size_t>(n) + 1 : 0));
   for (std::int64_t i = 0; i <= n; ++i) punkte.push_back(p.Unten(k.a1, p.Phi(i, n)));
   for (std::int64_t i = 0; i <= n; ++i) punkte.push_back(p.Oben(k.a2, p.Phi(i, n)));
   punkte.push_back(p.MitteUnten());
@@ -73,6 +83,13 @@ std::vector<TPunkt> PunkteBauen(const TKoerper& k, std::int32_t n, const Projekt
   const double c = std::cos(pi / n);
   punkte.push_back(p.Unten(k.a1, p.Psi(n), c));
   punkte.push_back(p.Oben(k.a2, p.Psi(n), c));
+  if (ring) {
+    // Weighted so that the ends give a1 and a2 exactly; a flat body has its
+    // ring on the lower base.
+    const double t = k.h > 0 ? ringHoehe / k.h : 0;
+    const double r = k.a1 * (1 - t) + k.a2 * t;
+    for (std::int64_t i = 0; i <= n; ++i) punkte.push_back(p.InHoehe(ringHoehe, r, p.Phi(i, n)));
+  }
   return punkte;
 }
 

@@ -3,6 +3,7 @@
 // paint box size, and the projected vertex list the drawing works on.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "calc/koerper.h"
@@ -34,11 +35,17 @@ struct Projektion {
   TPunkt Oben(double r, double w, double f = 1) const;
   TPunkt MitteUnten() const;
   TPunkt MitteOben() const;
+  // The point at radius r and angle w at height z above the lower base; at
+  // z = 0 and z = h it is the point Unten and Oben give.
+  TPunkt InHoehe(double z, double r, double w) const;
 };
 
 // The 2n+6 entries for an n-gon, n >= 1: lower vertices 0..n (n repeats 0),
 // upper vertices 0..n, the lower and upper centre, the midpoints of the first
-// lower and upper edge.
-std::vector<TPunkt> PunkteBauen(const TKoerper& k, std::int32_t n, const Projektion& p);
+// lower and upper edge. With a ring height z in [0, h], n+1 more: vertices
+// 0..n of the cross-section at height z, its edge (or radius) linear between
+// a1 and a2.
+std::vector<TPunkt> PunkteBauen(const TKoerper& k, std::int32_t n, const Projektion& p,
+                                double ringHoehe = std::numeric_limits<double>::quiet_NaN());
 
 }  // namespace fm

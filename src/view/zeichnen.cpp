@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "view/projektion.h"
@@ -35,14 +36,27 @@ std::array<std::size_t, 9> Teilpyramide(std::size_t n) {
   return {2 * n + 2, n, 2 * n + 2, n - 1, 2 * n + 2, 2 * n + 3, n + 1, 2 * n + 3, 2 * n};
 }
 
-// The list may only be indexed by EckenGezeichnet when it was built with it.
+// The list may only be indexed by EckenGezeichnet when it was built with it,
+// with or without the n+1 entries of a fill ring.
 bool ListePasst(const TKoerper& k) {
-  return k.EckenGezeichnet >= 1 &&
-         k.Punkte.size() == 2 * static_cast<std::size_t>(k.EckenGezeichnet) + 6;
+  if (k.EckenGezeichnet < 1) return false;
+  const std::size_t n = k.EckenGezeichnet;
+  return k.Punkte.size() == 2 * n + 6 || k.Punkte.size() == 3 * n + 7;
 }
 
-// Covers every segment that the frame and the highlights can have drawn on
-// this list, each in the direction it was drawn, so the same pixels are hit.
+bool MitRing(const TKoerper& k) {
+  return ListePasst(k) && k.Punkte.size() == 3 * static_cast<std::size_t>(k.EckenGezeichnet) + 7;
+}
+
+// The ring in the body's height, NaN for none.
+double RingHoehe(const TKoerper& k, const TZeichenschalter& z) {
+  if (!(z.fuellhoehe >= 0 && z.fuellhoehe <= k.h)) return std::numeric_limits<double>::quiet_NaN();
+  return z.aufDeckflaeche ? k.h - z.fuellhoehe : z.fuellhoehe;
+}
+
+// Covers every segment that the frame, the highlights and the ring can have
+// drawn on this list, each in the direction it was drawn, so the same pixels
+// are hit: the ring's edges are among the runs of the first polyline.
 void Loeschen(const TKoerper& k, Canvas& c) {
   const Liste& P = k.Punkte;
   if (P.empty()) return;
@@ -98,7 +112,7 @@ void Zeichnen(TKoerper& k, Canvas& c, const TZeichenschalter& z) {
     k.EckenGezeichnet = 0;
     return;
   }
-  k.Punkte = PunkteBauen(k, n, p);
+  k.Punkte = PunkteBauen(k, n, p, RingHoehe(k, z));
   k.EckenGezeichnet = n;
   Rahmen(k, c, n);
   Blinkstrecken(k, c, z);
@@ -130,6 +144,12 @@ void Blinkstrecken(const TKoerper& k, Canvas& c, const TZeichenschalter& z) {
   for (const THervorhebung& s : schritte) {
     c.setPenColor(aus ? s.aus : s.ein);
     if (s.an) Strecke(c, P[s.von], P[s.bis]);
+  }
+
+  // Last, so that a highlight painted over in the off phase leaves no gap in it.
+  if (MitRing(k)) {
+    c.setPenColor(kHimmelblau);
+    Linienzug(c, P, 2 * n + 6, 3 * n + 6);
   }
 }
 

@@ -4,6 +4,7 @@
 // the background colour, using the vertex list it left behind.
 
 #include <cstdint>
+#include <limits>
 
 #include "calc/koerper.h"
 #include "view/canvas.h"
@@ -16,7 +17,8 @@ namespace fm {
 // looks round anyway; the cone itself is drawn with 100.
 inline constexpr std::int32_t kEckenZeichnenMax = 250;
 
-// The controls the drawing reads: the scale bar and the check boxes.
+// The controls the drawing reads: the scale bar, the check boxes and the
+// fill ring.
 struct TZeichenschalter {
   int massstab = 10;          // Drehknopf3
   bool a1 = false;            // a1check
@@ -26,15 +28,21 @@ struct TZeichenschalter {
   bool s = false;             // scheck
   bool blinken = false;       // Blink
   bool teilpyramide = false;  // CheckBox11
+  // The fill height above the vessel's bottom in the body's units; a ring is
+  // drawn for a height in [0, h] only. A vessel on its top face stands on
+  // a2's base, so the ring lies at h - fuellhoehe above a1's.
+  double fuellhoehe = std::numeric_limits<double>::quiet_NaN();
+  bool aufDeckflaeche = false;
 };
 
-// Erases the previous picture, rebuilds Punkte, draws the frame and the
-// highlights. Sets Zoom, Punkte and EckenGezeichnet. Draws nothing new for a
-// corner count below 1 outside cone mode.
+// Erases the previous picture, rebuilds Punkte, draws the frame, the
+// highlights and the fill ring. Sets Zoom, Punkte and EckenGezeichnet. Draws
+// nothing new for a corner count below 1 outside cone mode.
 void Zeichnen(TKoerper& k, Canvas& c, const TZeichenschalter& z);
 
 // The partial pyramid and the coloured segments on the list of the last
-// drawing, in the colours of the current blink phase.
+// drawing, in the colours of the current blink phase, and that drawing's fill
+// ring over them.
 void Blinkstrecken(const TKoerper& k, Canvas& c, const TZeichenschalter& z);
 
 }  // namespace fm

@@ -84,6 +84,47 @@ TEST(NetzZeichnen, FittedCutWholeFoldsDashedTabsGrey) {
   }
 }
 
+// Fill marks in their own colour, drawn last so that no fold covers them,
+// as long as they are; their labels beside the line, clear of it.
+TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.name);
+    TNetzWahl wahl;
+    wahl.laschen = f.laschen;
+    wahl.marken = {{0.2 * f.k.hs, "1 l"}, {0.8 * f.k.hs, "2 l"}};
+    const TNetz netz = Netz(f.k, wahl);
+    ASSERT_EQ(netz.striche.size(), 2u);
+    test::AufnahmeCanvas c(600, 500);
+    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, 20);
+    NetzZeichnen(netz, c, a);
+    ASSERT_FALSE(c.farben.empty());
+    EXPECT_EQ(c.farben.back(), kEichstrichFarbe);
+    double blau = 0, soll = 0;
+    int stuecke = 0;
+    for (const test::TLinie& l : c.linien) blau += l.farbe == kEichstrichFarbe ? Laenge(l) : 0;
+    for (const TNetzStrich& s : netz.striche)
+      for (const auto& linie : s.linien)
+        for (std::size_t i = 1; i < linie.size(); ++i, ++stuecke)
+          soll += std::hypot(linie[i].x - linie[i - 1].x, linie[i].y - linie[i - 1].y);
+    EXPECT_NEAR(blau, soll * a.pixelJeEinheit, 1.0 * stuecke);
+    // A label of 40 x 16 pixels: its box on one side of the line's tangent
+    // at the label's place, short of the face's short edge.
+    for (const TNetzStrich& s : netz.striche) {
+      const double b = 40 / a.pixelJeEinheit, h = 16 / a.pixelJeEinheit;
+      const TPunktD m = Beschriftungsmitte(s, b, h);
+      double naechste = 1e300, fernste = -1e300;
+      for (double dx : {-b / 2, b / 2})
+        for (double dy : {-h / 2, h / 2}) {
+          const double quer = (m.x + dx - s.ort.x) * s.seite.x + (m.y + dy - s.ort.y) * s.seite.y;
+          naechste = std::min(naechste, quer);
+          fernste = std::max(fernste, quer);
+        }
+      EXPECT_TRUE(naechste > 0 || fernste < 0) << s.text;
+      EXPECT_LE(fernste, s.raum) << s.text;
+    }
+  }
+}
+
 TEST(NetzZeichnen, MeasuresAreWrittenInsideThePieces) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);

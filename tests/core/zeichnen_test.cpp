@@ -26,6 +26,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr TFarbe kKnopfFlaeche = 0xF0F0F0;
+constexpr double kKeinRing = std::numeric_limits<double>::quiet_NaN();
 
 void EckenSetzen(TKoerper& k, std::int32_t ecken) {
   k.Ecken = ecken;
@@ -116,18 +117,29 @@ TEST(Zeichnen, EraseRetracesEveryLineOfThePreviousDrawing) {
     std::string name;
     std::int32_t vorher, nachher;
     int breiteNachher;
+    double ringVorher = kKeinRing;
   };
-  const Fall faelle[] = {{"point", 1, 4, 481},          {"line", 2, 4, 481},
-                         {"triangle", 3, 3, 481},       {"square", 4, 5, 481},
-                         {"hexagon", 6, 2, 481},        {"cone to square", 0, 4, 481},
-                         {"square to cone", 4, 0, 481}, {"cone", 0, 0, 481},
-                         {"wider box", 5, 5, 700},      {"narrower box", 7, 7, 200},
-                         {"to nothing", 4, -1, 481},    {"beyond the bound", 100000, 3, 481}};
+  const Fall faelle[] = {{"point", 1, 4, 481},
+                         {"line", 2, 4, 481},
+                         {"triangle", 3, 3, 481},
+                         {"square", 4, 5, 481},
+                         {"hexagon", 6, 2, 481},
+                         {"cone to square", 0, 4, 481},
+                         {"square to cone", 4, 0, 481},
+                         {"cone", 0, 0, 481},
+                         {"wider box", 5, 5, 700},
+                         {"narrower box", 7, 7, 200},
+                         {"to nothing", 4, -1, 481},
+                         {"beyond the bound", 100000, 3, 481},
+                         {"square with ring", 4, 4, 481, 2},
+                         {"cone with ring to triangle", 0, 3, 481, 4},
+                         {"ring of a 40-gon to nothing", 40, -1, 481, 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TKoerper k = Koerper(f.vorher);
     AufnahmeCanvas c;
     TZeichenschalter z = Alles();
+    z.fuellhoehe = f.ringVorher;
     Zeichnen(k, c, z);
     z.blinken = true;
     Blinkstrecken(k, c, z);
@@ -141,6 +153,7 @@ TEST(Zeichnen, EraseRetracesEveryLineOfThePreviousDrawing) {
     c.leeren();
     EckenSetzen(k, f.nachher);
     c.w = f.breiteNachher;
+    z.fuellhoehe = kKeinRing;
     Zeichnen(k, c, z);
     const std::vector<TLinie> geloescht = Geloescht(c.linien);
     for (const TLinie& l : vorher)
@@ -159,8 +172,11 @@ TEST(Zeichnen, NoStalePixelAfterAnySequenceOfDrawings) {
     TZeichenschalter z = {};
     bool phase = false;
   };
-  TZeichenschalter alles = Alles(), blinkAus = Alles();
+  TZeichenschalter alles = Alles(), blinkAus = Alles(), ring = Alles(), ringBlinkAus = Alles();
   blinkAus.blinken = true;
+  ring.fuellhoehe = 2;
+  ringBlinkAus.fuellhoehe = 3;
+  ringBlinkAus.aufDeckflaeche = ringBlinkAus.blinken = true;
   struct Folge {
     std::string name;
     std::vector<Zustand> zustaende;
@@ -177,6 +193,11 @@ TEST(Zeichnen, NoStalePixelAfterAnySequenceOfDrawings) {
       {"box shrinks and grows", {{.z = alles}, {.w = 300, .hoehe = 250, .z = alles}, {.z = alles}}},
       {"larger body then smaller", {{.a1 = 14, .a2 = 12, .h = 9}, {.a1 = 2, .a2 = 1, .h = 1}}},
       {"to nothing and back", {{.z = alles}, {.ecken = -1}, {.ecken = 5}}},
+      {"ring then none", {{.z = ring}, {.z = alles}}},
+      {"ring in the off phase, turned over, then none",
+       {{.z = ringBlinkAus, .phase = true}, {.ecken = 0, .z = ringBlinkAus}, {}}},
+      {"ring of a cone then of a lower body",
+       {{.ecken = 0, .z = ring}, {.a1 = 2, .a2 = 1, .h = 1, .z = ring}, {.h = 1}}},
   };
   std::mt19937 zufall(20240611);
   Folge zufaellig{"random walk", {}};
@@ -193,6 +214,9 @@ TEST(Zeichnen, NoStalePixelAfterAnySequenceOfDrawings) {
     s.hoehe = 150 + wahl(347);
     s.z = {wahl(30),     wahl(1) == 1, wahl(1) == 1, wahl(1) == 1,
            wahl(1) == 1, wahl(1) == 1, wahl(1) == 1, wahl(1) == 1};
+    // About half with a ring, some of them outside the body.
+    if (wahl(1) == 1) s.z.fuellhoehe = (wahl(120) - 10) / 10.0;
+    s.z.aufDeckflaeche = wahl(1) == 1;
     s.phase = wahl(1) == 1;
     zufaellig.zustaende.push_back(s);
   }
@@ -374,6 +398,135 @@ TEST(Zeichnen, NoCornersOutsideConeModeErasesAndDrawsNothingElse) {
     EckenSetzen(k, 4);
     Zeichnen(k, c, {});
     EXPECT_THAT(c.farben, ElementsAre(kSchwarz, kAqua, kLimone, kBlau, kRot, kFuchsia)) << ecken;
+  }
+}
+
+TZeichenschalter Ring(double fuellhoehe, bool aufDeckflaeche = false) {
+  TZeichenschalter z;
+  z.fuellhoehe = fuellhoehe;
+  z.aufDeckflaeche = aufDeckflaeche;
+  return z;
+}
+
+// The ring's vertex i lies on lateral edge i at the fraction of the height
+// where it sits: at the bottom and the top exactly on the base's vertex,
+// between them within the truncation of three projected points.
+TEST(Fuellring, LiesOnTheLateralEdgesAtItsHeightAndIsDrawnLast) {
+  struct Fall {
+    std::string name;
+    std::int32_t ecken;
+    double fuellhoehe;
+    bool aufDeckflaeche;
+    double anteil;  // of the height above the lower base
+    double h = 5;
+  };
+  const Fall faelle[] = {
+      {"square, empty", 4, 0, false, 0},
+      {"square, full", 4, 5, false, 1},
+      {"square, half", 4, 2.5, false, 0.5},
+      {"square, a fifth", 4, 1, false, 0.2},
+      {"square turned over, empty", 4, 0, true, 1},
+      {"square turned over, full", 4, 5, true, 0},
+      {"square turned over, a fifth", 4, 1, true, 0.8},
+      {"triangle, half", 3, 2.5, false, 0.5},
+      {"cone, empty", 0, 0, false, 0},
+      {"cone, full", 0, 5, false, 1},
+      {"cone, a fifth", 0, 1, false, 0.2},
+      {"cone turned over, empty", 0, 0, true, 1},
+      {"cone turned over, a fifth", 0, 1, true, 0.8},
+      {"flat square", 4, 0, false, 0, 0},
+      {"flat cone turned over", 0, 0, true, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TKoerper k = Koerper(f.ecken);
+    k.h = f.h;
+    AufnahmeCanvas c;
+    Zeichnen(k, c, Ring(f.fuellhoehe, f.aufDeckflaeche));
+    const std::size_t n = k.EckenGezeichnet;
+    ASSERT_EQ(k.Punkte.size(), 3 * n + 7);
+    const std::vector<TLinie> ring = InFarbe(c.linien, kHimmelblau);
+    ASSERT_EQ(ring.size(), n);
+    EXPECT_THAT(std::vector<TLinie>(c.linien.end() - n, c.linien.end()), ElementsAreArray(ring));
+    for (std::size_t i = 0; i < n; ++i) {
+      const TPunkt u = k.Punkte[i], o = k.Punkte[i + n + 1], r = ring[i].von;
+      EXPECT_EQ(ring[i].bis, i + 1 < n ? ring[i + 1].von : ring[0].von);
+      if (f.anteil == 0) {
+        EXPECT_EQ(r, u) << i;
+      } else if (f.anteil == 1) {
+        EXPECT_EQ(r, o) << i;
+      } else {
+        EXPECT_NEAR(r.x, u.x + f.anteil * (o.x - u.x), 2) << i;
+        EXPECT_NEAR(r.y, u.y + f.anteil * (o.y - u.y), 2) << i;
+      }
+    }
+  }
+}
+
+TEST(Fuellring, NoneOutsideTheBody) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (std::int32_t ecken : {4, 0}) {
+    for (bool aufDeckflaeche : {false, true}) {
+      for (double fuellhoehe : {nan, -0.001, 5.001, inf, -inf}) {
+        TKoerper k = Koerper(ecken);
+        AufnahmeCanvas c;
+        Zeichnen(k, c, Ring(fuellhoehe, aufDeckflaeche));
+        TKoerper ohne = Koerper(ecken);
+        AufnahmeCanvas o;
+        Zeichnen(ohne, o, {});
+        EXPECT_EQ(c.linien, o.linien) << ecken << ' ' << aufDeckflaeche << ' ' << fuellhoehe;
+        EXPECT_EQ(k.Punkte, ohne.Punkte);
+      }
+    }
+  }
+}
+
+// Pixel for pixel: the ring adds its own pixels and changes no other.
+TEST(Fuellring, LeavesTheFrameAndTheHighlightsAsTheyAre) {
+  for (std::int32_t ecken : {4, 0, 7}) {
+    for (double fuellhoehe : {0.0, 2.5, 5.0}) {
+      TKoerper k = Koerper(ecken), ohne = Koerper(ecken);
+      RasterCanvas c(481, 497, kKnopfFlaeche), o(481, 497, kKnopfFlaeche);
+      TZeichenschalter z = Alles();
+      Zeichnen(ohne, o, z);
+      z.fuellhoehe = fuellhoehe;
+      Zeichnen(k, c, z);
+      std::size_t ringPixel = 0, andere = 0;
+      for (std::size_t i = 0; i < c.pixel.size(); ++i) {
+        if (c.pixel[i] == kHimmelblau)
+          ++ringPixel;
+        else if (c.pixel[i] != o.pixel[i])
+          ++andere;
+      }
+      EXPECT_GT(ringPixel, 20u) << ecken << ' ' << fuellhoehe;
+      EXPECT_EQ(andere, 0u) << ecken << ' ' << fuellhoehe;
+    }
+  }
+}
+
+// The height and the edge midpoints cross the ring; in the off phase they are
+// painted over in the background colour, which must not cut the ring.
+TEST(Fuellring, BlinkTicksLeaveItWhole) {
+  for (std::int32_t ecken : {4, 0}) {
+    TKoerper k = Koerper(ecken);
+    RasterCanvas c(481, 497, kKnopfFlaeche);
+    TZeichenschalter z = Alles();
+    z.blinken = true;
+    z.fuellhoehe = 2.5;
+    Zeichnen(k, c, z);
+    const std::vector<TFarbe> gezeichnet = c.pixel;
+
+    k.BlinkPhase = true;
+    Blinkstrecken(k, c, z);
+    ASSERT_NE(c.pixel, gezeichnet);
+    for (std::size_t i = 0; i < c.pixel.size(); ++i)
+      ASSERT_EQ(c.pixel[i] == kHimmelblau, gezeichnet[i] == kHimmelblau)
+          << ecken << ", pixel " << i;
+
+    k.BlinkPhase = false;
+    Blinkstrecken(k, c, z);
+    EXPECT_TRUE(c.pixel == gezeichnet) << ecken;
   }
 }
 

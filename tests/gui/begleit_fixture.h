@@ -4,11 +4,13 @@
 // the passes typed there.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <utility>
 #include <vector>
 
+#include "app/anwendung_fenster.h"
 #include "app/begleitfenster.h"
 #include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
@@ -21,8 +23,9 @@ struct Begleiter {
   // The main window's button that opens it.
   QPushButton* (*knopf)(const TForm1&);
   BegleitFenster* (*fenster)(const TForm1&);
-  // The text that shows the last pass.
+  // The text that shows the last pass, and whether it names a1.
   QString (*gezeigt)(const BegleitFenster&);
+  bool nenntA1;
 };
 
 inline QString text(const BegleitFenster& w, const char* name) {
@@ -30,14 +33,31 @@ inline QString text(const BegleitFenster& w, const char* name) {
   return t ? t->toPlainText() : QString();
 }
 
+inline QString zeile(const BegleitFenster& w, const char* name) {
+  const auto* t = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+  return t ? t->text() : QString();
+}
+
 inline const Begleiter kBegleiter[] = {
     {"Rechenweg", [](const TForm1& f) -> QPushButton* { return f.Rechenweg; },
      [](const TForm1& f) -> BegleitFenster* { return f.rechenwegFenster(); },
-     [](const BegleitFenster& w) { return text(w, "RechenwegText"); }},
+     [](const BegleitFenster& w) { return text(w, "RechenwegText"); }, true},
     {"Netz", [](const TForm1& f) -> QPushButton* { return f.Netz; },
      [](const TForm1& f) -> BegleitFenster* { return f.netzFenster(); },
-     [](const BegleitFenster& w) { return text(w, "Masse"); }},
+     [](const BegleitFenster& w) { return text(w, "Masse"); }, true},
+    {"Anwendung", [](const TForm1& f) -> QPushButton* { return f.Anwendung; },
+     [](const TForm1& f) -> BegleitFenster* { return f.anwendungFenster(); },
+     [](const BegleitFenster& w) { return zeile(w, "Blechbedarf"); }, false},
 };
+
+inline std::string text(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .toStdString();
+}
 
 inline QRect global(const QWidget* w) {
   return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -53,8 +73,8 @@ inline std::vector<QWidget*> eingaben(const TForm1& f) {
   return w;
 }
 
-// Opened from the main window: shown, covering none of the inputs, and the
-// edit still under the mouse for a click.
+// Opened from the main window: shown, covering none of the inputs, and
+// each still under the mouse for a click.
 inline BegleitFenster* oeffnen(TForm1& f, const Begleiter& b) {
   b.knopf(f)->click();
   BegleitFenster* w = b.fenster(f);
@@ -64,9 +84,14 @@ inline BegleitFenster* oeffnen(TForm1& f, const Begleiter& b) {
   }
   EXPECT_TRUE(w->isVisible());
   const QRect rahmen = w->frameGeometry();
+  // Taller than the drawing, it may reach the rows under it (α, β, H and
+  // the unit); never the column right of it.
+  const bool hoeher = w->minimumSizeHint().height() > f.Zeichnung->height();
   for (QWidget* e : eingaben(f)) {
+    if (hoeher && global(e).left() < global(f.Zeichnung).right()) continue;
     EXPECT_FALSE(rahmen.intersects(global(e)))
-        << e->objectName().toStdString() << " under the window";
+        << e->objectName().toStdString() << " under the window " << text(rahmen) << " at "
+        << text(global(e));
     // The platform finds no window off the screen.
     if (e->isVisible() && e->screen()->availableGeometry().contains(global(e).center())) {
       EXPECT_EQ(QApplication::widgetAt(global(e).center()), e)
@@ -89,7 +114,9 @@ inline void folgtEingabe(TForm1& f, const Begleiter& b, BegleitFenster& w) {
   settle(f);
   EXPECT_GT(f.passes(), passes);
   EXPECT_NE(b.gezeigt(w), vorher);
-  EXPECT_TRUE(b.gezeigt(w).contains(wert)) << b.gezeigt(w).toStdString();
+  if (b.nenntA1) {
+    EXPECT_TRUE(b.gezeigt(w).contains(wert)) << b.gezeigt(w).toStdString();
+  }
 }
 
 }  // namespace fm::test

@@ -27,7 +27,9 @@ TEST(Fenster, ComponentsInCreationOrder) {
       "CheckBox12", "Neigung1", "Edit11", "CheckBox13", "Neigung2", "Edit12", "CheckBox14",
       "Gesamthoehe", "Edit13",
       // The row of the unit under them.
-      "EinheitText", "Einheit", "Durchmesser", "Liter"};
+      "EinheitText", "Einheit", "Durchmesser", "Liter",
+      // Under the net's button.
+      "Anwendung"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
@@ -41,6 +43,7 @@ TEST(Fenster, ComponentsInCreationOrder) {
   EXPECT_EQ(f.BitBtn1->text(), "S&chließen");
   EXPECT_EQ(f.BitBtn2->text(), "Körper in Zwischenablage &kopieren  ");
   EXPECT_EQ(f.Rechenweg->text(), "Rechen&weg");
+  EXPECT_EQ(f.Anwendung->text(), "&Anwendung");
   EXPECT_EQ(f.Memo1->toPlainText(),
             "^\n|   Hier die Strecken \nwählen, die farbig an-\ngezeigt werden sollen!");
   EXPECT_TRUE(f.windowTitle().startsWith("Fundamira               Das Programm"));

@@ -18,13 +18,16 @@
 // sets the number of actions, FUNDAMIRA_MONKEY_TRACE=1 prints every action.
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -161,7 +164,7 @@ class Monkey {
 
   // One random action.
   Aktion act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5, 3})) {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5, 3, 5})) {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
@@ -188,7 +191,8 @@ class Monkey {
       case 14: return kontextmenue();
       case 15: return befehl();
       case 16: return netz();
-      default: return einheit();
+      case 17: return einheit();
+      default: return anwendung();
     }
   }
 
@@ -569,6 +573,72 @@ class Monkey {
       case 5: return knopf("AlsSvg", "net as SVG");
       case 6: return knopf("Drucken", "print the net");
       default: return knopf("Schliessen", "close the net window");
+    }
+  }
+
+  // The Anwendung window: fills, marks, densities, masses taken over, open
+  // bases and prices, sensible, odd or unreadable.
+  Aktion anwendung() {
+    auto* fenster = f_.findChild<QDialog*>(QStringLiteral("AnwendungFenster"));
+    if (!fenster || !fenster->isVisible() || chance(5)) {
+      if (chance(30)) return click(f_.Anwendung, "click Anwendung");
+      f_.Anwendung_zeigen(nullptr);
+      return {"Anwendung command", false, true};
+    }
+    auto tippe = [&](const char* name, const QString& text) -> Aktion {
+      auto* e = fenster->findChild<QLineEdit*>(QString::fromLatin1(name));
+      e->setFocus();
+      e->selectAll();
+      e->insert(text);
+      QTest::keyClick(e, Qt::Key_Return);
+      return {std::string("type \"") + text.toStdString() + "\" into " + name, false, true};
+    };
+    auto haken = [&](const char* name) -> Aktion {
+      fenster->findChild<QCheckBox*>(QString::fromLatin1(name))->click();
+      return {std::string("click ") + name, false, true};
+    };
+    auto menge = [&] {
+      return oneOf({sensible(false) + QStringLiteral(" l"), sensible(false) + QStringLiteral(" ml"),
+                    sensible(false), mitEinheit(), QStringLiteral("-1"), QStringLiteral("x")});
+    };
+    switch (pick({4, 4, 2, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1})) {
+      case 0: return tippe("Fuellmenge", menge());
+      case 1: return tippe("Fuellhoehe", oneOf({sensible(false), mitEinheit(), QStringLiteral("")}));
+      case 2: return haken("AufDeckflaeche");
+      case 3:
+        return tippe("EichstricheAlle", oneOf({menge(), QStringLiteral("1 l"),
+                                               QStringLiteral("0,001 ml"), QStringLiteral("")}));
+      case 4: {
+        auto* c = fenster->findChild<QComboBox*>(
+            QString::fromLatin1(chance(50) ? "Material" : "Fuellung"));
+        c->setCurrentIndex(uniform(0, c->count() - 1));
+        return {"choose " + c->currentText().toStdString(), false, true};
+      }
+      case 5:
+        return tippe("Dichte", oneOf({sensible(false) + QStringLiteral(" g/cm³"),
+                                      QStringLiteral("2700 kg/m³"), QStringLiteral("0"),
+                                      QStringLiteral("7,85 t/m³"), mitEinheit()}));
+      case 6:
+        return tippe("Masse", oneOf({sensible(false) + QStringLiteral(" kg"), sensible(false),
+                                     QStringLiteral("1E300 t"), QStringLiteral("-2 g")}));
+      case 7: {
+        // V taken over runs a pass in the main window.
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("AlsVolumenUebernehmen")),
+                          Qt::LeftButton);
+        return {"Als Volumen übernehmen", true, true};
+      }
+      case 8: return haken(chance(50) ? "OffenOben" : "OffenUnten");
+      case 9: return tippe("Verschnitt", oneOf({QStringLiteral("10 %"), sensible(false),
+                                                QStringLiteral("-5"), QStringLiteral("%")}));
+      case 10:
+        return tippe("PreisJeQuadratmeter", oneOf({sensible(false) + QStringLiteral(" €/m²"),
+                                                   QStringLiteral("3 €/dm²"), mitEinheit()}));
+      case 11: {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Schliessen")),
+                          Qt::LeftButton);
+        return {"close the Anwendung window", false, true};
+      }
+      default: return tippe("Fuellmenge", QString());
     }
   }
 

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -290,6 +292,7 @@ TEST_F(NetzTest, ControlsAreNamed) {
       {"Massstab", "Maßstab 1 :"},
       {"Anordnung", "Anordnung"},
       {"Klebelaschen", "Klebelaschen"},
+      {"EichstricheAufDemNetz", "Eichstriche auf dem Netz"},
       {"AlsPdf", "Als PDF speichern …"},
       {"AlsSvg", "Als SVG speichern …"},
       {"Drucken", "Drucken …"},
@@ -305,6 +308,118 @@ TEST_F(NetzTest, ControlsAreNamed) {
   EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_EQ(teil<QComboBox>(*f, "Einheit")->currentText(), "cm");
   EXPECT_EQ(teil<QSpinBox>(*f, "Massstab")->value(), 1);
+}
+
+// Off until the window of the body in use sets marks, with a tooltip that
+// says where; then drawn while ticked. Open bases apply either way.
+TEST_F(NetzTest, FillMarksOnlyWhenSetAndTicked) {
+  NetzFenster* w = kegelstumpf();
+  ASSERT_NE(w, nullptr);
+  auto* box = teil<QCheckBox>(*f, "EichstricheAufDemNetz");
+  ASSERT_NE(box, nullptr);
+  const QString tipp = QStringLiteral("Eichstriche im Fenster „Anwendung“ festlegen");
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(box->toolTip(), tipp);
+  const std::size_t teile = w->netz().teile.size();
+
+  w->setAnwendung({{1, "0,5 l"}, {3, "1 l"}}, false, false);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->toolTip().isEmpty());
+  EXPECT_TRUE(w->netz().striche.empty()) << "not ticked";
+  box->click();
+  ASSERT_EQ(w->netz().striche.size(), 2u);
+  EXPECT_EQ(w->netz().striche[1].text, "1 l");
+  box->click();
+  EXPECT_TRUE(w->netz().striche.empty());
+
+  w->setAnwendung({}, true, false);
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(box->toolTip(), tipp);
+  EXPECT_EQ(w->netz().teile.size(), teile - 1);
+  for (const TNetzteil& t : w->netz().teile) EXPECT_NE(t.art, TTeilArt::Grundflaeche);
+  EXPECT_FALSE(masse().contains(u"Grundkreis")) << masse().toStdString();
+}
+
+// Each accelerator of the window reaches one control.
+TEST_F(NetzTest, AcceleratorsAreUnique) {
+  f->Netz->click();
+  NetzFenster* w = fenster(*f);
+  ASSERT_NE(w, nullptr);
+  QStringList texte;
+  for (const auto* b : w->findChildren<QAbstractButton*>()) texte << b->text();
+  for (const auto* l : w->findChildren<QLabel*>()) texte << l->text();
+  QSet<QKeySequence> gesehen;
+  for (const QString& t : texte) {
+    const QKeySequence k = QKeySequence::mnemonic(t);
+    if (k.isEmpty()) continue;
+    EXPECT_FALSE(gesehen.contains(k)) << t.toStdString();
+    gesehen.insert(k);
+  }
+  EXPECT_TRUE(gesehen.contains(QKeySequence::mnemonic(QStringLiteral("E&ichstriche"))));
+}
+
+// The marks' labels go on the pages like the measures, each whole on one
+// page, in the marks' colour; the SVG has them as text beside blue lines.
+TEST_F(NetzTest, FillMarksOnPaperAndInTheSvg) {
+  rechnen({{f->Edit0, "0"}, {f->Edit1, "6"}, {f->Edit2, "3"}, {f->Edit3, "4"}});
+  f->Netz->click();
+  NetzFenster* w = fenster(*f);
+  ASSERT_NE(w, nullptr);
+  w->setAnwendung({{0.5, "100 ml"}, {2.5, "½ l"}, {4.9, "voll"}}, false, false);
+  teil<QCheckBox>(*f, "EichstricheAufDemNetz")->click();
+  ASSERT_EQ(w->netz().striche.size(), 3u);
+
+  TNetzDruck d;
+  d.netz = w->netz();
+  const TSeitenplan plan = DruckbarerSeitenplan(d.netz, d.einheit, d.massstab);
+  ASSERT_GT(plan.seiten(), 1);
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&puffer);
+  pdf.setResolution(1200);
+  QStringList marken;
+  for (const TBeschriftung& m : Beschriftungen(d, plan, pdf)) {
+    if (!m.eichstrich) continue;
+    marken << m.text;
+    bool ganz = false;
+    for (int z = 0; z < plan.zeilen; ++z)
+      for (int s = 0; s < plan.spalten; ++s) {
+        const TRechteckD a = plan.Ausschnitt(z, s);
+        ganz |= a.enthaelt({m.kasten.x, m.kasten.y}, 1e-9) &&
+                a.enthaelt({m.kasten.x + m.kasten.b, m.kasten.y + m.kasten.h}, 1e-9);
+      }
+    EXPECT_TRUE(ganz) << m.text.toStdString();
+  }
+  EXPECT_EQ(marken, QStringList({"100 ml", "½ l", "voll"}));
+
+  // Qt sets a stroke colour as "r g b SCN", a fill (the text's) as "scn".
+  dateiantwort = ordner.filePath("marken.pdf");
+  teil<QPushButton>(*f, "AlsPdf")->click();
+  bool linien = false, schrift = false;
+  for (const QByteArray& inhalt : inhalte(dateiantwort)) {
+    linien |= inhalt.contains("0 0 1 SCN");
+    schrift |= inhalt.contains("0 0 1 scn");
+  }
+  EXPECT_TRUE(linien);
+  EXPECT_TRUE(schrift);
+
+  dateiantwort = ordner.filePath("marken.svg");
+  teil<QPushButton>(*f, "AlsSvg")->click();
+  QFile datei(dateiantwort);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  QXmlStreamReader r(datei.readAll());
+  QStringList texte;
+  int blaueLinien = 0;
+  while (!r.atEnd())
+    if (r.readNext() == QXmlStreamReader::StartElement) {
+      if (r.name() == u"polyline" && r.attributes().value("stroke") == u"#0000ff") ++blaueLinien;
+      if (r.name() == u"text" && r.attributes().value("fill") == u"#0000ff")
+        texte << r.readElementText();
+    }
+  EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+  EXPECT_EQ(texte, QStringList({"100 ml", "½ l", "voll"}));
+  EXPECT_EQ(blaueLinien, 3);
+  EXPECT_TRUE(boxen.texts.isEmpty()) << boxen.texts.join(u'\n').toStdString();
 }
 
 TEST_F(NetzTest, PdfPagesAsPlannedAndFewerAtHalfTheSize) {

@@ -103,6 +103,25 @@ TEST_F(Zeichnung, NoStalePixelAfterChanges) {
   EXPECT_TRUE(frisch.image() == bild()) << f->koerper();
 }
 
+TEST_F(Zeichnung, FillRingFollowsTheWindowsFillHeight) {
+  hexagon();
+  const auto ringPixel = [&] {
+    int n = 0;
+    for (int y = 0; y < bild().height(); ++y)
+      for (int x = 0; x < bild().width(); ++x) n += QColor(bild().pixel(x, y)) == rgb(kHimmelblau);
+    return n;
+  };
+  ASSERT_EQ(ringPixel(), 0);
+  const int vorher = f->drawings();
+  f->setFuellring(f->koerper().h / 2, false);
+  settle(*f);
+  EXPECT_GT(f->drawings(), vorher);
+  EXPECT_GT(ringPixel(), 0);
+  f->setFuellring(std::nan(""), false);
+  settle(*f);
+  EXPECT_EQ(ringPixel(), 0);
+}
+
 TEST_F(Zeichnung, ValueLabelsOfTheBars) {
   struct Fall {
     QLocale::Language language;

@@ -125,6 +125,7 @@ const Erwartung kStart[] = {
     {"Einheit", R::ComboBox, "cm"},
     {"Durchmesser", R::CheckBox, "Durchmesser"},
     {"Liter", R::EditableText, "Volumen in Litern"},
+    {"Anwendung", R::Button, "Anwendung"},
 };
 
 TEST(Zugang, EveryControlHasItsNameAndRole) {
