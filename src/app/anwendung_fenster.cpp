@@ -46,11 +46,9 @@ void Setzen(QLineEdit* e, const QString& t) {
 
 }  // namespace
 
-AnwendungFenster::AnwendungFenster(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("AnwendungFenster"));
-  setWindowTitle(QStringLiteral("Anwendung"));
+AnwendungFenster::AnwendungFenster(QWidget* parent)
+    : BegleitFenster(parent, QStringLiteral("AnwendungFenster"), QStringLiteral("Anwendung")) {
   setAccessibleName(QStringLiteral("Anwendung"));
-  setModal(false);
 
   auto eingabe = [this](const char* name, const QString& zugang, const QString& tipp) {
     auto* e = new QLineEdit(this);

@@ -4,11 +4,11 @@
 // sheet it is made of with its cost. It follows every pass and never opens
 // an error box: what cannot be computed is said where its result would be.
 
-#include <QDialog>
 #include <QString>
 #include <cmath>
 #include <vector>
 
+#include "app/begleitfenster.h"
 #include "calc/anwendung.h"
 #include "calc/einheit.h"
 #include "calc/koerper.h"
@@ -28,13 +28,14 @@ struct TAnwendungsMarke {
   QString text;
 };
 
-class AnwendungFenster : public QDialog {
+class AnwendungFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit AnwendungFenster(QWidget* parent);
 
   // The last body a pass computed; null where there is none.
   void zeige(const TKoerper* k, const TZahlformat& format);
+  void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.format); }
 
   // The fill height of the vessel, NaN while none is set or it does not fit.
   double fuellhoehe() const { return fuellhoehe_; }

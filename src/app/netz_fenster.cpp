@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
@@ -20,7 +17,6 @@
 #include "export/bild.h"
 #include "export/netz_ausgabe.h"
 #include "ui/ausgabe.h"
-#include "ui/controls.h"
 #include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
 #include "view/netz_zeichnen.h"
@@ -82,26 +78,10 @@ QString OhneEichstriche() {
   return QStringLiteral("Eichstriche im Fenster „Anwendung“ festlegen");
 }
 
-// In the folder of the last save while it exists, else the documents folder.
-QString Speicherort(QWidget* eltern, const QString& titel, const QString& name,
-                    const QString& filter) {
-  static QString ordner;
-  if (!QFileInfo(ordner).isDir()) {
-    ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(ordner).isDir()) ordner = QDir::homePath();
-  }
-  const QString pfad = ui::Dialoge::speichernUnter(eltern, titel, ordner + u'/' + name, {filter});
-  if (!pfad.isEmpty()) ordner = QFileInfo(pfad).absolutePath();
-  return pfad;
-}
-
 }  // namespace
 
-NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("NetzFenster"));
-  setWindowTitle(QStringLiteral("Netz"));
-  setModal(false);
-
+NetzFenster::NetzFenster(QWidget* parent)
+    : BegleitFenster(parent, QStringLiteral("NetzFenster"), QStringLiteral("Netz")) {
   einheit_ = new QComboBox(this);
   einheit_->setObjectName(QStringLiteral("Einheit"));
   einheit_->setAccessibleName(QStringLiteral("Einheit"));
@@ -129,24 +109,13 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   bild_ = new NetzBild(this, netz_, sep_, einheitWert_);
   bild_->setObjectName(QStringLiteral("NetzBild"));
   bild_->setAccessibleName(QStringLiteral("Netz"));
-  masse_ = new QPlainTextEdit(this);
-  masse_->setObjectName(QStringLiteral("Masse"));
-  masse_->setAccessibleName(QStringLiteral("Maße"));
-  masse_->setReadOnly(true);
-  masse_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  masse_ = lesetext(QStringLiteral("Masse"), QStringLiteral("Maße"));
   masse_->setMaximumHeight(120);
 
-  auto knopf = [this](const char* name, const QString& text) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(ui::withoutMarks(text));
-    b->setAutoDefault(false);
-    return b;
-  };
-  pdf_ = knopf("AlsPdf", QStringLiteral("Als &PDF speichern …"));
-  svg_ = knopf("AlsSvg", QStringLiteral("Als &SVG speichern …"));
-  drucken_ = knopf("Drucken", QStringLiteral("&Drucken …"));
-  schliessen_ = knopf("Schliessen", QStringLiteral("S&chließen"));
+  pdf_ = knopf(QStringLiteral("AlsPdf"), QStringLiteral("Als &PDF speichern …"));
+  svg_ = knopf(QStringLiteral("AlsSvg"), QStringLiteral("Als &SVG speichern …"));
+  drucken_ = knopf(QStringLiteral("Drucken"), QStringLiteral("&Drucken …"));
+  schliessenKnopf();
 
   auto* wahl = new QHBoxLayout;
   auto beschriftet = [&](const QString& text, QWidget* w) {
@@ -161,15 +130,11 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   wahl->addWidget(laschen_);
   wahl->addWidget(eichstriche_);
   wahl->addStretch();
-  auto* knoepfe = new QHBoxLayout;
-  for (QPushButton* b : {pdf_, svg_, drucken_}) knoepfe->addWidget(b);
-  knoepfe->addStretch();
-  knoepfe->addWidget(schliessen_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(wahl);
   layout->addWidget(bild_, 1);
   layout->addWidget(masse_);
-  layout->addLayout(knoepfe);
+  layout->addLayout(knopfleiste({pdf_, svg_, drucken_}));
 
   // One setting with the main window's: the pass that follows the change
   // shows it here.
@@ -183,7 +148,6 @@ NetzFenster::NetzFenster(QWidget* parent) : QDialog(parent) {
   connect(pdf_, &QPushButton::clicked, this, &NetzFenster::alsPdf);
   connect(svg_, &QPushButton::clicked, this, &NetzFenster::alsSvg);
   connect(drucken_, &QPushButton::clicked, this, &NetzFenster::drucken);
-  connect(schliessen_, &QPushButton::clicked, this, &QDialog::close);
   resize(720, 620);
 }
 
@@ -320,7 +284,7 @@ void NetzFenster::alsPdf() {
     // Refused before the dialog when it would need too many pages.
     DruckbarerSeitenplan(netz_, einheit(), massstab_->value());
     const QString pfad =
-        Speicherort(this, QStringLiteral("Netz als PDF speichern"), QStringLiteral("Netz.pdf"),
+        speicherort(QStringLiteral("Netz als PDF speichern"), QStringLiteral("Netz.pdf"),
                     QStringLiteral("PDF-Dokument (*.pdf)"));
     if (!pfad.isEmpty()) PdfSpeichern(pfad);
   });
@@ -330,7 +294,7 @@ void NetzFenster::alsSvg() {
   befehl([this] {
     einheitNoetig();
     const QString pfad =
-        Speicherort(this, QStringLiteral("Netz als SVG speichern"), QStringLiteral("Netz.svg"),
+        speicherort(QStringLiteral("Netz als SVG speichern"), QStringLiteral("Netz.svg"),
                     QStringLiteral("SVG-Bild (*.svg)"));
     if (!pfad.isEmpty()) SvgSpeichern(pfad);
   });

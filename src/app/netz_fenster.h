@@ -3,11 +3,11 @@
 // measures beside the pieces, the measures as text, and the net at true
 // size as PDF pages, on the printer or as an SVG picture.
 
-#include <QDialog>
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "app/begleitfenster.h"
 #include "calc/einheit.h"
 #include "calc/koerper.h"
 #include "view/netz.h"
@@ -24,7 +24,7 @@ namespace fm {
 
 struct TNetzDruck;
 
-class NetzFenster : public QDialog {
+class NetzFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit NetzFenster(QWidget* parent);
@@ -36,6 +36,7 @@ class NetzFenster : public QDialog {
   void zeige(const TKoerper& k, bool da, char sep) {
     zeige(da ? &k : nullptr, QStringLiteral("kein Körper"), TZahlformat{sep, einheit(), false});
   }
+  void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.grund, d.format); }
   const TNetz& netz() const { return netz_; }
   // What the window of the body in use sets: the fill marks (drawn while
   // the check box is ticked) and the open bases.
@@ -78,7 +79,7 @@ class NetzFenster : public QDialog {
   QComboBox *einheit_, *anordnung_;
   QSpinBox* massstab_;
   QCheckBox *laschen_, *eichstriche_;
-  QPushButton *pdf_, *svg_, *drucken_, *schliessen_;
+  QPushButton *pdf_, *svg_, *drucken_;
 };
 
 }  // namespace fm

@@ -3,11 +3,10 @@
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,44 +16,25 @@
 
 namespace fm {
 
-RechenwegFenster::RechenwegFenster(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("RechenwegFenster"));
-  setWindowTitle(QStringLiteral("Rechenweg"));
-  setModal(false);
-
+RechenwegFenster::RechenwegFenster(QWidget* parent)
+    : BegleitFenster(parent, QStringLiteral("RechenwegFenster"), QStringLiteral("Rechenweg")) {
   // Plain text, laid out line by line: far cheaper to refill after each
   // pass than a rich-text view.
-  text_ = new QPlainTextEdit(this);
-  text_->setReadOnly(true);
-  text_->setObjectName(QStringLiteral("RechenwegText"));
-  text_->setAccessibleName(QStringLiteral("Rechenweg"));
-  // Keyboard users select too; the text is never edited.
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_ = lesetext(QStringLiteral("RechenwegText"), QStringLiteral("Rechenweg"));
   // Latin letters, digits and a few signs: no shaping needed, and shaping
   // was most of the cost of laying out a new line.
   QFont schrift = text_->font();
   schrift.setStyleStrategy(QFont::PreferNoShaping);
   text_->setFont(schrift);
-  // Lines are replaced in place; nobody undoes them.
-  text_->setUndoRedoEnabled(false);
 
-  kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
-  kopieren_->setObjectName(QStringLiteral("Kopieren"));
+  kopieren_ = knopf(QStringLiteral("Kopieren"), QStringLiteral("&Kopieren"));
   kopieren_->setToolTip(QStringLiteral("Den ganzen Rechenweg als Text und HTML kopieren"));
-  schliessen_ = new QPushButton(QStringLiteral("&Schließen"), this);
-  schliessen_->setObjectName(QStringLiteral("Schliessen"));
-  // Enter in the text must not copy or close.
-  for (QPushButton* b : {kopieren_, schliessen_}) b->setAutoDefault(false);
+  schliessenKnopf(QStringLiteral("&Schließen"));
   connect(kopieren_, &QPushButton::clicked, this, &RechenwegFenster::kopieren);
-  connect(schliessen_, &QPushButton::clicked, this, &QDialog::close);
 
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(kopieren_);
-  knoepfe->addStretch();
-  knoepfe->addWidget(schliessen_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addLayout(knoepfe);
+  layout->addLayout(knopfleiste({kopieren_}));
 }
 
 void RechenwegFenster::zeige(const TRechenweg& r, const QString& status,

@@ -2,11 +2,11 @@
 // How the last pass computed every value, in a window of its own: the text
 // to read and select, and a button that copies it as plain text and HTML.
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <string>
 
+#include "app/begleitfenster.h"
 #include "calc/einheit.h"
 #include "calc/rechenweg.h"
 
@@ -15,7 +15,7 @@ class QPlainTextEdit;
 
 namespace fm {
 
-class RechenwegFenster : public QDialog {
+class RechenwegFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit RechenwegFenster(QWidget* parent);
@@ -23,6 +23,9 @@ class RechenwegFenster : public QDialog {
   // Shows record r with the status text the window showed at its end; r is
   // read again when the text is copied, so it must outlive this window.
   void zeige(const TRechenweg& r, const QString& status, const TZahlformat& format);
+  void folgen(const TBegleitDaten& d) override {
+    if (d.rechenweg) zeige(*d.rechenweg, d.status, d.format);
+  }
   // Both forms on the clipboard at once: editors take the HTML, the rest
   // the text.
   void kopieren() const;
@@ -36,7 +39,7 @@ class RechenwegFenster : public QDialog {
   std::string gezeigt_;
   QStringList zeilen_;
   QPlainTextEdit* text_;
-  QPushButton *kopieren_, *schliessen_;
+  QPushButton* kopieren_;
 };
 
 }  // namespace fm

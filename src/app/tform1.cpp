@@ -22,6 +22,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/begleitfenster.h"
 #include "app/netz_fenster.h"
 #include "app/rechenweg_fenster.h"
 #include "calc/koerpername.h"
@@ -574,17 +575,13 @@ void TForm1::pass(int chain, F&& f) {
     rechenweg_.Abbruch(e.what());
     inPass_ = false;
     followBody(drawingsBefore, true);
-    showRechenweg();
-    showNetz();
-    showAnwendung();
+    begleiterFolgen();
     showLiter(false);
     throw;
   }
   inPass_ = false;
   followBody(drawingsBefore, false);
-  showRechenweg();
-  showNetz();
-  showAnwendung();
+  begleiterFolgen();
   showLiter(k_.KoerperGefunden);
   // A pass that changed what the window shows asks for one more, but a chain
   // never runs beyond three passes.
@@ -942,48 +939,86 @@ void TForm1::Werte_kopieren(QObject*) {
   guarded([this] { fm::Werte_kopieren(Werte()); });
 }
 
-// Made on first use; its text follows every pass from then on while it is
-// open (showRechenweg), and no pass runs for it.
-void TForm1::Rechenweg_zeigen(QObject*) {
-  guarded([this] {
-    if (!rechenwegFenster_) {
-      rechenwegFenster_ = new fm::RechenwegFenster(this);
-      // Over the drawing: the values it explains and the controls stay free.
-      rechenwegFenster_->setGeometry(
-          QRect(Zeichnung->mapToGlobal(QPoint(0, 0)), Zeichnung->size()));
-    }
-    // Already open, it shows the last pass and keeps where it was scrolled to.
-    if (!rechenwegFenster_->isVisible()) {
-      rechenwegFenster_->show();
-      showRechenweg();
-    }
-    rechenwegFenster_->raise();
-    rechenwegFenster_->activateWindow();
-  });
+fm::RechenwegFenster* TForm1::rechenwegFenster() const {
+  return begleiter<fm::RechenwegFenster>();
 }
 
-void TForm1::showRechenweg() {
-  if (rechenwegFenster_ && rechenwegFenster_->isVisible())
-    rechenwegFenster_->zeige(rechenweg_, ui::withoutMarks(Feld->caption()), zahlformat());
+fm::NetzFenster* TForm1::netzFenster() const {
+  return begleiter<fm::NetzFenster>();
+}
+
+// Made on first use; its text follows every pass from then on while it is
+// open, and no pass runs for it.
+void TForm1::Rechenweg_zeigen(QObject*) {
+  guarded([this] {
+    auto* w = begleiter<fm::RechenwegFenster>();
+    if (!w) {
+      w = new fm::RechenwegFenster(this);
+      begleiter_.push_back(w);
+    }
+    begleiterZeigen(w);
+  });
 }
 
 // Made on first use, like the Rechenweg window, and following every pass
 // from then on while it is open.
 void TForm1::Netz_zeigen(QObject*) {
   guarded([this] {
-    if (!netzFenster_) {
-      netzFenster_ = new fm::NetzFenster(this);
-      connect(netzFenster_, &fm::NetzFenster::einheitGewaehlt, this, &TForm1::Einheit_waehlen);
+    auto* w = begleiter<fm::NetzFenster>();
+    if (!w) {
+      w = new fm::NetzFenster(this);
+      connect(w, &fm::NetzFenster::einheitGewaehlt, this, &TForm1::Einheit_waehlen);
+      begleiter_.push_back(w);
       // Marks and open bases chosen before the net was asked for.
-      if (anwendungFenster_) anwendungGeaendert();
+      if (anwendungFenster()) anwendungGeaendert();
     }
-    if (!netzFenster_->isVisible()) {
-      netzFenster_->show();
-      showNetz();
-    }
-    netzFenster_->raise();
-    netzFenster_->activateWindow();
+    begleiterZeigen(w);
   });
+}
+
+void TForm1::begleiterZeigen(fm::BegleitFenster* w) {
+  // Already open, it shows the last pass and keeps where it was scrolled to.
+  if (!w->isVisible()) {
+    // Beside the window or over the drawing: the values and controls stay
+    // free to type into while it follows them.
+    w->platzieren(this, QRect(Zeichnung->mapToGlobal(QPoint(0, 0)), Zeichnung->size()),
+                  eingabespalte());
+    w->show();
+    w->folgen(begleitDaten());
+  }
+  w->raise();
+  w->activateWindow();
+}
+
+// Everything right of the drawing: edits, ticks, captions and buttons.
+QRect TForm1::eingabespalte() const {
+  const int rand = Zeichnung->geometry().right();
+  QRect spalte;
+  for (QObject* c : components()) {
+    auto* w = qobject_cast<QWidget*>(c);
+    if (!w || w->isWindow() || w->parentWidget() != this || w->geometry().x() < rand) continue;
+    spalte |= QRect(mapToGlobal(w->geometry().topLeft()), w->size());
+  }
+  return spalte;
+}
+
+fm::TBegleitDaten TForm1::begleitDaten() const {
+  fm::TBegleitDaten d;
+  d.koerper = hasBody_ ? &body_ : nullptr;
+  d.grund = noBody_;
+  d.rechenweg = &rechenweg_;
+  d.status = ui::withoutMarks(Feld->caption());
+  d.format = zahlformat();
+  return d;
+}
+
+void TForm1::begleiterFolgen() {
+  bool offen = false;
+  for (const fm::BegleitFenster* w : begleiter_) offen = offen || w->isVisible();
+  if (!offen) return;
+  const fm::TBegleitDaten d = begleitDaten();
+  for (fm::BegleitFenster* w : begleiter_)
+    if (w->isVisible()) w->folgen(d);
 }
 
 // A pass that draws a body whose quantities fit together computed one. A
@@ -1002,11 +1037,6 @@ void TForm1::followBody(int drawingsBefore, bool failed) {
   const QString why =
       failed ? QString::fromStdString(rechenweg_.Abbruch()) : ui::withoutMarks(Feld->caption());
   noBody_ = why.contains(u"Körper") ? why : u"kein Körper: "_qs + why;
-}
-
-void TForm1::showNetz() {
-  if (netzFenster_ && netzFenster_->isVisible())
-    netzFenster_->zeige(hasBody_ ? &body_ : nullptr, noBody_, zahlformat());
 }
 
 void TForm1::Hilfe(QObject*) {

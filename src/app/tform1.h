@@ -3,11 +3,13 @@
 // their event bindings, the sizing to the screen, start-up, and the body
 // state it owns.
 
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "calc/form_port.h"
 #include "calc/koerper.h"
@@ -25,8 +27,10 @@ class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
 class AnwendungFenster;
+class BegleitFenster;
 class NetzFenster;
 class RechenwegFenster;
+struct TBegleitDaten;
 }  // namespace fm
 
 class TForm1 : public fm::ui::Form, public fm::FormPort {
@@ -78,9 +82,12 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   std::vector<fm::TWertzeile> Werte() const;
   // The record of the last pass, and its window once it was asked for.
   const fm::TRechenweg& letzterRechenweg() const { return rechenweg_; }
-  fm::RechenwegFenster* rechenwegFenster() const { return rechenwegFenster_; }
-  fm::NetzFenster* netzFenster() const { return netzFenster_; }
-  fm::AnwendungFenster* anwendungFenster() const { return anwendungFenster_; }
+  fm::RechenwegFenster* rechenwegFenster() const;
+  fm::NetzFenster* netzFenster() const;
+  fm::AnwendungFenster* anwendungFenster() const;
+  // The main window's input column right of the drawing, in global
+  // coordinates: what a companion window must never open over.
+  QRect eingabespalte() const;
   // "Als Volumen übernehmen": V (in the body's unit cubed) given, and a pass.
   void Volumen_uebernehmen(double v);
 
@@ -175,10 +182,20 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QStringList redrawState() const;
   void createCommands();
   void updateCommands();
-  void showRechenweg();
   void followBody(int drawingsBefore, bool failed);
-  void showNetz();
-  void showAnwendung();
+  // The companion window of type W once it was made (W complete where
+  // this is used).
+  template <class W>
+  W* begleiter() const {
+    for (fm::BegleitFenster* b : begleiter_)
+      if (auto* w = qobject_cast<W*>(b)) return w;
+    return nullptr;
+  }
+  // Placed on its first show, shown with the last pass, brought to the front.
+  void begleiterZeigen(fm::BegleitFenster* w);
+  fm::TBegleitDaten begleitDaten() const;
+  // Every open companion window follows the pass just run.
+  void begleiterFolgen();
   void anwendungGeaendert();
 
   fm::TKoerper k_;
@@ -208,9 +225,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;
   bool aufzeichnen_ = true;
-  fm::RechenwegFenster* rechenwegFenster_ = nullptr;
-  fm::NetzFenster* netzFenster_ = nullptr;
-  fm::AnwendungFenster* anwendungFenster_ = nullptr;
+  // The companion windows made so far, each once.
+  std::vector<fm::BegleitFenster*> begleiter_;
   // The body the last pass that computed one left, as the drawing shows it;
   // without one, why there is none. The net follows these, never k_, which a
   // refused pass leaves half typed.

@@ -16,39 +16,32 @@ namespace ui = fm::ui;
 // pass from then on while it is open.
 void TForm1::Anwendung_zeigen(QObject*) {
   guardedCall([this] {
-    if (!anwendungFenster_) {
-      anwendungFenster_ = new fm::AnwendungFenster(this);
-      connect(anwendungFenster_, &fm::AnwendungFenster::geaendert, this,
-              &TForm1::anwendungGeaendert);
-      connect(anwendungFenster_, &fm::AnwendungFenster::volumenUebernehmen, this,
-              &TForm1::Volumen_uebernehmen);
+    auto* w = begleiter<fm::AnwendungFenster>();
+    if (!w) {
+      w = new fm::AnwendungFenster(this);
+      connect(w, &fm::AnwendungFenster::geaendert, this, &TForm1::anwendungGeaendert);
+      connect(w, &fm::AnwendungFenster::volumenUebernehmen, this, &TForm1::Volumen_uebernehmen);
+      begleiter_.push_back(w);
     }
-    if (!anwendungFenster_->isVisible()) {
-      anwendungFenster_->show();
-      showAnwendung();
-    }
-    anwendungFenster_->raise();
-    anwendungFenster_->activateWindow();
+    begleiterZeigen(w);
   });
 }
 
-void TForm1::showAnwendung() {
-  if (anwendungFenster_ && anwendungFenster_->isVisible())
-    anwendungFenster_->zeige(hasBody_ ? &body_ : nullptr, zahlformat());
+fm::AnwendungFenster* TForm1::anwendungFenster() const {
+  return begleiter<fm::AnwendungFenster>();
 }
 
 // The ring shows only while the window is open; the net keeps the marks and
 // open bases whether or not the window is.
 void TForm1::anwendungGeaendert() {
-  const bool offen = anwendungFenster_->isVisible();
-  setFuellring(offen ? anwendungFenster_->fuellhoehe() : std::nan(""),
-               anwendungFenster_->aufDeckflaeche());
-  if (!netzFenster_) return;
+  const fm::AnwendungFenster* w = anwendungFenster();
+  setFuellring(w->isVisible() ? w->fuellhoehe() : std::nan(""), w->aufDeckflaeche());
+  fm::NetzFenster* netz = netzFenster();
+  if (!netz) return;
   std::vector<fm::TNetzMarke> marken;
-  for (const fm::TAnwendungsMarke& m : anwendungFenster_->marken())
+  for (const fm::TAnwendungsMarke& m : w->marken())
     marken.push_back({m.abstandVonA1, m.text.toStdString()});
-  netzFenster_->setAnwendung(std::move(marken), anwendungFenster_->ohneGrundflaeche(),
-                             anwendungFenster_->ohneDeckflaeche());
+  netz->setAnwendung(std::move(marken), w->ohneGrundflaeche(), w->ohneDeckflaeche());
 }
 
 // V = m / ρ as a given: the V edit set and ticked, and a pass. A fourth tick
