@@ -57,14 +57,6 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
     e->setToolTip(tipp);
     return e;
   };
-  // Results: read-only, selectable, read by screen readers with their unit.
-  auto ergebnis = [this](const char* name, const QString& zugang) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(zugang);
-    e->setReadOnly(true);
-    return e;
-  };
   auto haken = [this](const char* name, const QString& text) {
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QString::fromLatin1(name));
@@ -87,16 +79,11 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
                           QStringLiteral("Höhe über dem Boden, z. B. 12 cm"));
   fuellmenge_e_ = eingabe("Fuellmenge", QStringLiteral("Füllmenge"),
                           QStringLiteral("Inhalt, z. B. 5 l oder 750 ml"));
-  fuellstand_ = ergebnis("Fuellstand", QStringLiteral("Füllstand"));
+  fuellstand_ = ergebnisfeld(QStringLiteral("Fuellstand"), QStringLiteral("Füllstand"));
   schritt_ =
       eingabe("EichstricheAlle", QStringLiteral("Eichstriche alle"),
               QStringLiteral("Abstand der Eichstriche als Volumen, z. B. 0,5 l oder 100 ml"));
-  eichstriche_ = new QPlainTextEdit(this);
-  eichstriche_->setObjectName(QStringLiteral("Eichstriche"));
-  eichstriche_->setAccessibleName(QStringLiteral("Eichstriche"));
-  eichstriche_->setReadOnly(true);
-  eichstriche_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  eichstriche_->setUndoRedoEnabled(false);
+  eichstriche_ = lesetext(QStringLiteral("Eichstriche"), QStringLiteral("Eichstriche"));
   eichstriche_->setMinimumHeight(90);
 
   material_ = liste("Material", QStringLiteral("Material"));
@@ -106,27 +93,23 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
                    QStringLiteral("Masse des Körpers; eine eingetragene Masse ergibt mit der "
                                   "Dichte das Volumen"));
   fuellung_ = liste("Fuellung", QStringLiteral("Füllung"));
-  masseFuellung_ = ergebnis("MasseDerFuellung", QStringLiteral("Masse der Füllung"));
-  uebernehmen_ = new QPushButton(QStringLiteral("Als &Volumen übernehmen"), this);
-  uebernehmen_->setObjectName(QStringLiteral("AlsVolumenUebernehmen"));
-  uebernehmen_->setAccessibleName(QStringLiteral("Als Volumen übernehmen"));
-  volumenAusMasse_ = ergebnis("VolumenAusMasse", QStringLiteral("Volumen aus der Masse"));
+  masseFuellung_ =
+      ergebnisfeld(QStringLiteral("MasseDerFuellung"), QStringLiteral("Masse der Füllung"));
+  uebernehmen_ =
+      knopf(QStringLiteral("AlsVolumenUebernehmen"), QStringLiteral("Als &Volumen übernehmen"));
+  volumenAusMasse_ =
+      ergebnisfeld(QStringLiteral("VolumenAusMasse"), QStringLiteral("Volumen aus der Masse"));
   uebernehmen_->setToolTip(
       QStringLiteral("V = Masse / Dichte als gegebenes Volumen in das Hauptfenster"));
 
   offenOben_ = haken("OffenOben", QStringLiteral("offen &oben"));
   offenUnten_ = haken("OffenUnten", QStringLiteral("offen &unten"));
-  blechbedarf_ = ergebnis("Blechbedarf", QStringLiteral("Blechbedarf"));
+  blechbedarf_ = ergebnisfeld(QStringLiteral("Blechbedarf"), QStringLiteral("Blechbedarf"));
   verschnitt_ = eingabe("Verschnitt", QStringLiteral("Verschnitt"),
                         QStringLiteral("Zuschlag für Verschnitt in Prozent, z. B. 10 %"));
   preis_ = eingabe("PreisJeQuadratmeter", QStringLiteral("Preis je m²"),
                    QStringLiteral("Preis des Blechs, z. B. 12,50 €/m²"));
-  kosten_ = ergebnis("Kosten", QStringLiteral("Kosten"));
-
-  schliessen_ = new QPushButton(QStringLiteral("S&chließen"), this);
-  schliessen_->setObjectName(QStringLiteral("Schliessen"));
-  schliessen_->setAccessibleName(QStringLiteral("Schließen"));
-  for (QPushButton* b : {uebernehmen_, schliessen_}) b->setAutoDefault(false);
+  kosten_ = ergebnisfeld(QStringLiteral("Kosten"), QStringLiteral("Kosten"));
 
   auto gruppe = [this](const QString& titel) {
     auto* g = new QGroupBox(titel, this);
@@ -162,14 +145,17 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
   zeile(blechF, QStringLiteral("&Preis je m²"), preis_);
   zeile(blechF, QStringLiteral("Koste&n"), kosten_);
 
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addStretch();
-  knoepfe->addWidget(schliessen_);
+  // Two columns: the window fits over the drawing.
+  auto* spalten = new QHBoxLayout;
+  spalten->addWidget(fuellenG);
+  auto* rechts = new QVBoxLayout;
+  rechts->addWidget(wiegenG);
+  rechts->addWidget(blechG);
+  rechts->addStretch();
+  spalten->addLayout(rechts);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(fuellenG);
-  layout->addWidget(wiegenG);
-  layout->addWidget(blechG);
-  layout->addLayout(knoepfe);
+  layout->addLayout(spalten);
+  layout->addLayout(knopfleiste({}));
 
   // Each field is read when the user is done with it: Enter or leaving it.
   connect(fuellhoehe_e_, &QLineEdit::textEdited, this, [this] { mengeGetippt_ = false; });
@@ -186,14 +172,14 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
   });
   connect(fuellung_, &QComboBox::currentIndexChanged, this, &AnwendungFenster::neu);
   connect(uebernehmen_, &QPushButton::clicked, this, &AnwendungFenster::uebernehmen);
-  connect(schliessen_, &QPushButton::clicked, this, &QDialog::close);
 
   dichte_->setText(Text(DichteText(kMaterialien[0].dichte, format_.sep)));
   neu();
 }
 
-void AnwendungFenster::zeige(const TKoerper* k, const TZahlformat& format) {
+void AnwendungFenster::zeige(const TKoerper* k, const TZahlformat& format, const QString& grund) {
   da_ = k != nullptr;
+  grund_ = grund;
   if (k) k_ = *k;
   // A new separator rewrites the density the list chose.
   if (format.sep != format_.sep && !material_->currentText().isEmpty()) {
@@ -247,7 +233,7 @@ void AnwendungFenster::fuellen() {
   QLineEdit* getippt = mengeGetippt_ ? fuellmenge_e_ : fuellhoehe_e_;
   QLineEdit* berechnet = mengeGetippt_ ? fuellhoehe_e_ : fuellmenge_e_;
   if (!da_) {
-    Setzen(fuellstand_, QStringLiteral("kein Körper"));
+    Setzen(fuellstand_, grund_);
     Setzen(berechnet, {});
     eichstriche_->setPlainText(QStringLiteral("kein Körper"));
     return;

@@ -33,9 +33,11 @@ class AnwendungFenster : public BegleitFenster {
  public:
   explicit AnwendungFenster(QWidget* parent);
 
-  // The last body a pass computed; null where there is none.
-  void zeige(const TKoerper* k, const TZahlformat& format);
-  void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.format); }
+  // The last body a pass computed; null where there is none, and grund
+  // says why.
+  void zeige(const TKoerper* k, const TZahlformat& format,
+             const QString& grund = QStringLiteral("kein Körper"));
+  void folgen(const TBegleitDaten& d) override { zeige(d.koerper, d.format, d.grund); }
 
   // The fill height of the vessel, NaN while none is set or it does not fit.
   double fuellhoehe() const { return fuellhoehe_; }
@@ -66,6 +68,7 @@ class AnwendungFenster : public BegleitFenster {
 
   TKoerper k_;
   bool da_ = false;
+  QString grund_ = QStringLiteral("kein Körper");
   TZahlformat format_;
   // Which of the two fill fields the user typed last: it is kept, the other
   // one computed.
@@ -81,7 +84,7 @@ class AnwendungFenster : public BegleitFenster {
       *masseFuellung_, *volumenAusMasse_, *blechbedarf_, *verschnitt_, *preis_, *kosten_;
   QPlainTextEdit* eichstriche_;
   QComboBox *material_, *fuellung_;
-  QPushButton *uebernehmen_, *schliessen_;
+  QPushButton* uebernehmen_;
 };
 
 }  // namespace fm
