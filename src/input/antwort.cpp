@@ -1,0 +1,142 @@
+#include "input/antwort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/fehler.h"
+#include "input/einheiten.h"
+#include "input/umwandlung.h"
+
+namespace fm {
+
+namespace {
+
+// The unit the answer is compared in: l is dm³.
+TEinheit GefragteEinheit(const TGefragt& f) {
+  return f.liter && f.art == TArt::Volumen ? TEinheit::dm : f.einheit;
+}
+
+// Within the tolerance of w; a hair of slack so that an answer exactly at
+// the boundary ("1,99" for 2) is not lost to the binary representation.
+bool Passt(double a, double w, double toleranz) {
+  return std::isfinite(w) && std::fabs(a - w) <= toleranz * (1 + 1e-9);
+}
+bool Passt(double a, double w) {
+  return Passt(a, w, Toleranz(w));
+}
+
+const char* MitArtikel(TArt art) {
+  switch (art) {
+    case TArt::Laenge: return "eine Länge";
+    case TArt::Flaeche: return "eine Fläche";
+    case TArt::Volumen: return "ein Volumen";
+    case TArt::Winkel: return "ein Winkel";
+    case TArt::Anzahl: return "eine Anzahl";
+  }
+  return "";
+}
+
+std::string FalscheArtText(TArt ist, TArt gefragt) {
+  std::string s = "Das ist ";
+  s += MitArtikel(ist);
+  s += ", gefragt ist ";
+  s += MitArtikel(gefragt);
+  s += '.';
+  return s;
+}
+
+// Diameter for radius changes the radii by 2: lengths by 2, areas by 4, a
+// volume by 4 where the height was given and by 8 where it was scaled too.
+std::vector<double> RadiusFaktoren(TArt art) {
+  switch (art) {
+    case TArt::Laenge: return {2};
+    case TArt::Flaeche: return {4};
+    case TArt::Volumen: return {4, 8};
+    default: return {};
+  }
+}
+
+TPruefung Ergebnis(THinweis h, double gelesen) {
+  const char* text = "";
+  switch (h) {
+    case THinweis::Richtig: text = "richtig"; break;
+    case THinweis::RadiusDurchmesser: text = "Radius und Durchmesser verwechselt?"; break;
+    case THinweis::KubikzentimeterLiter: text = "cm³ und l verwechselt?"; break;
+    case THinweis::GrundflaechenVertauscht: text = "Gr1 und Gr2 vertauscht?"; break;
+    case THinweis::HsStattS: text = "hs statt s genommen?"; break;
+    case THinweis::ZuFruehGerundet: text = "richtig gerechnet, zu früh gerundet"; break;
+    case THinweis::Falsch: text = "leider falsch"; break;
+    // Their texts depend on the answer; built by the caller.
+    case THinweis::FalscheArt:
+    case THinweis::KeineZahl: break;
+  }
+  return {h, text, gelesen};
+}
+
+}  // namespace
+
+double Toleranz(double w) {
+  // Half a unit of the third significant digit is at most 0,5 % of w, so
+  // three significant digits never decide: two decimals or the 0,5 %.
+  return std::max(0.005, 0.005 * std::fabs(w));
+}
+
+TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) {
+  TEingabe e;
+  try {
+    e = EingabeLesen(antwort, sep);
+  } catch (const TFehler& x) {
+    return {THinweis::KeineZahl, FehlerboxText(x.what()), std::numeric_limits<double>::quiet_NaN()};
+  }
+  const double unendlich = e.zahl.negativ ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+
+  // A unit of the wrong kind says more than any number next to it.
+  if (e.einheit && e.einheit->art != f.art) {
+    double zahl = unendlich;
+    try {
+      zahl = ZiffernZuZahl(e.zahl);
+    } catch (const TGleitkommaFehler&) {
+    }
+    return {THinweis::FalscheArt, FalscheArtText(e.einheit->art, f.art), zahl};
+  }
+
+  // Exact decimal shifts, so "4843 cm³" is 4,843 l to the last digit. In LE
+  // a typed unit has nothing to convert from.
+  const TEinheit ziel = GefragteEinheit(f);
+  double a = unendlich;
+  try {
+    a = ZiffernZuZahl(e.einheit && ziel != TEinheit::LE ? Umrechnen(e.zahl, *e.einheit, ziel)
+                                                        : e.zahl);
+  } catch (const TGleitkommaFehler&) {
+    // Beyond a double: a number all the same, and far off.
+    return Ergebnis(THinweis::Falsch, a);
+  }
+
+  std::vector<double> loesungen{f.loesung};
+  loesungen.insert(loesungen.end(), f.loesungen.begin(), f.loesungen.end());
+  const auto eine = [&](auto&& passt) {
+    return std::any_of(loesungen.begin(), loesungen.end(), passt);
+  };
+  // Either direction of a slip by factor k. Shrunk by the slip, the
+  // tolerance shrinks with it: the pupil rounded before the slip, and the
+  // two decimals' floor would otherwise take every small answer for one.
+  const auto umFaktor = [&](double k) {
+    return eine([&](double w) { return Passt(a, w * k) || Passt(a, w / k, Toleranz(w) / k); });
+  };
+
+  if (eine([&](double w) { return Passt(a, w); })) return Ergebnis(THinweis::Richtig, a);
+  if (f.kegel)
+    for (double k : RadiusFaktoren(f.art))
+      if (umFaktor(k)) return Ergebnis(THinweis::RadiusDurchmesser, a);
+  if (f.art == TArt::Volumen && umFaktor(1000)) return Ergebnis(THinweis::KubikzentimeterLiter, a);
+  if (f.andereGrundflaeche && Passt(a, *f.andereGrundflaeche))
+    return Ergebnis(THinweis::GrundflaechenVertauscht, a);
+  if (f.mitHsStattS && Passt(a, *f.mitHsStattS)) return Ergebnis(THinweis::HsStattS, a);
+  if (eine([&](double w) { return std::fabs(a - w) <= 0.02 * std::fabs(w); }))
+    return Ergebnis(THinweis::ZuFruehGerundet, a);
+  return Ergebnis(THinweis::Falsch, a);
+}
+
+}  // namespace fm
