@@ -9,7 +9,7 @@ namespace fm {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-const double kQ = kSchraegFaktor * std::cos(kPi / 4);
+constexpr double kQ = kSchraegFaktor * std::numbers::sqrt2 / 2;  // ½·cos 45°
 
 struct P3 {
   double x = 0, y = 0, z = 0;
