@@ -289,9 +289,24 @@ TEST_F(Anwendung, OnlyPassesThatComputeABodyChangeIt) {
       EXPECT_EQ(text("Blechbedarf"), bedarf) << f->Feld->caption().toStdString();
     } else {
       EXPECT_EQ(text("Blechbedarf"), "kein Körper") << f->koerper();
-      EXPECT_TRUE(text("Fuellstand").startsWith(u"kein Körper"))
+      // Why, as the net says it.
+      EXPECT_TRUE(text("Fuellstand").contains(u"Körper")) << text("Fuellstand").toStdString();
+      EXPECT_TRUE(text("Fuellstand").contains(u"hängen zusammen") ||
+                  text("Fuellstand").contains(u"negativ"))
           << text("Fuellstand").toStdString();
     }
+  }
+}
+
+// Over the drawing, it leaves every input free: the column beside it and
+// the rows of α, β, H and the unit under it.
+TEST_F(Anwendung, LeavesEveryInputFree) {
+  const QRect fenster = w->frameGeometry();
+  for (QWidget* e : f->findChildren<QWidget*>()) {
+    if (e->window() != f.get()) continue;
+    if (!qobject_cast<ui::Edit*>(e) && !qobject_cast<QCheckBox*>(e) && e != f->Einheit) continue;
+    const QRect r(e->mapToGlobal(QPoint(0, 0)), e->size());
+    EXPECT_FALSE(fenster.intersects(r)) << e->objectName().toStdString() << " under the window";
   }
 }
 
