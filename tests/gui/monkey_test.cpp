@@ -546,7 +546,7 @@ class Monkey {
                         Qt::LeftButton);
       return {what, false, true};
     };
-    switch (pick({3, 3, 2, 2, 2, 2, 1, 2})) {
+    switch (pick({3, 3, 2, 2, 2, 2, 1, 2, 2})) {
       case 0: {
         // The body's unit, as in the main window: it converts and calculates.
         auto* c = fenster->findChild<QComboBox*>(QStringLiteral("Einheit"));
@@ -572,6 +572,11 @@ class Monkey {
       case 4: return knopf("AlsPdf", "net as PDF");
       case 5: return knopf("AlsSvg", "net as SVG");
       case 6: return knopf("Drucken", "print the net");
+      case 7: {
+        // Disabled while the Anwendung window has set no marks.
+        fenster->findChild<QCheckBox*>(QStringLiteral("EichstricheAufDemNetz"))->click();
+        return {"net fill marks", false, true};
+      }
       default: return knopf("Schliessen", "close the net window");
     }
   }
