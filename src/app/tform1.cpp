@@ -689,10 +689,11 @@ void TForm1::setFuellring(double hoehe, bool aufDeckflaeche) {
   aufDeckflaeche_ = aufDeckflaeche;
   // Only the picture changes: drawn at once after a pass, as the bars do,
   // rather than with a pass of its own.
-  if (!inPass_ && initialised_ && !Zeichnung->isHidden())
-    guarded([this] { Zeichnen(); });
-  else
+  // A hidden drawing shows no ring: the next pass that draws takes it.
+  if (inPass_)
     requestRedraw();
+  else if (initialised_ && !Zeichnung->isHidden())
+    guarded([this] { Zeichnen(); });
 }
 
 void TForm1::turn1(QObject*) {
