@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <tuple>
 
 #include "calc/fehler.h"
 
@@ -232,8 +233,9 @@ bool Loesen(Aufgabe& a) {
   if (l.art != TLoesungsart::Koerper) return false;
   const std::size_t hoechstens = a.stufe == 3 ? 2 : 1;
   if (l.koerper.empty() || l.koerper.size() > hoechstens) return false;
-  std::sort(l.koerper.begin(), l.koerper.end(),
-            [](const TGroessen& x, const TGroessen& y) { return x[H] < y[H]; });
+  std::sort(l.koerper.begin(), l.koerper.end(), [](const TGroessen& x, const TGroessen& y) {
+    return std::tie(x[H], x[A2], x[A1]) < std::tie(y[H], y[A2], y[A1]);
+  });
   for (const TGroessen& k : l.koerper)
     if (!Brauchbar(k, a.kontext, a.ecken)) return false;
   a.loesung = l.koerper;

@@ -63,7 +63,8 @@ struct Aufgabe {
   std::vector<TAngabe> gegeben;  // three
   std::vector<TMass> gefragt;
   std::string text;
-  // Every body the givens admit, in order of increasing h, in grundeinheit
+  // Every body the givens admit, in order of increasing h (with h given:
+  // of increasing a2, then a1), in grundeinheit
   // (cone edges as radii, as the solver has them).
   std::vector<TGroessen> loesung;
   // antworten[k][j]: asked quantity j of body k in its asked unit.
