@@ -146,7 +146,7 @@ double Neigung(double w) {
 }
 
 // Exists, is a frustum of school proportions, fits its context.
-bool Brauchbar(const TGroessen& g, TKontext k, int ecken) {
+bool Brauchbar(const TGroessen& g, TKontext k) {
   for (int i = 1; i <= kGroessen; ++i)
     if (!std::isfinite(g[i]) && i != HG) return false;
   const double groesste = std::max({g[A1], g[A2], g[H], g[HS], g[S]});
@@ -158,7 +158,6 @@ bool Brauchbar(const TGroessen& g, TKontext k, int ecken) {
   }
   if (UntenBreiter(k) && !(g[A1] > g[A2])) return false;
   if (ObenBreiter(k) && !(g[A2] > g[A1])) return false;
-  (void)ecken;
   return true;
 }
 
@@ -237,7 +236,7 @@ bool Loesen(Aufgabe& a) {
     return std::tie(x[H], x[A2], x[A1]) < std::tie(y[H], y[A2], y[A1]);
   });
   for (const TGroessen& k : l.koerper)
-    if (!Brauchbar(k, a.kontext, a.ecken)) return false;
+    if (!Brauchbar(k, a.kontext)) return false;
   a.loesung = l.koerper;
   a.antworten.clear();
   for (const TGroessen& k : a.loesung) {
@@ -288,7 +287,7 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
   } catch (const TGleitkommaFehler&) {
     return std::nullopt;
   }
-  if (!Brauchbar(ur, a.kontext, a.ecken)) return std::nullopt;
+  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
 
   const bool gemischt = a.stufe >= 2;
   // A cone's two edges both as diameters or both as radii.

@@ -2,6 +2,7 @@
 // a context, phrased as textbooks do. Every value comes from the exercise's
 // data, formatted once by Wertangabe.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,14 @@ TWort Wort(const TMass& m, bool kegel) {
               "die Höhe seiner ganzen Pyramide"};
   }
   return {"", "", ""};
+}
+
+// Pieces appended one after the other: a literal in front of a temporary
+// string would set off GCC's false restrict warning at -O3.
+std::string Kette(std::initializer_list<std::string_view> teile) {
+  std::string t;
+  for (std::string_view s : teile) t += s;
+  return t;
 }
 
 std::string Gross(std::string s) {
@@ -132,7 +141,7 @@ std::string Einheitshinweis(const TMass& m, TEinheit grund) {
   if (m.liter) return " (in l)";
   const TArt art = ArtDerGroesse(m.groesse);
   if (art != TArt::Winkel && m.einheit != grund)
-    return " (in " + Einheitzeichen(m.einheit, art) + ")";
+    return Kette({" (in ", Einheitzeichen(m.einheit, art), ")"});
   return "";
 }
 
@@ -141,9 +150,9 @@ std::string Frage(const Aufgabe& a, bool symbole) {
   std::vector<std::string> t;
   for (const TMass& m : a.gefragt) {
     const std::string sym = Symbol(m, kegel) + Einheitshinweis(m, a.grundeinheit);
-    t.push_back(symbole ? sym : Wort(m, kegel).akk + std::string(" ") + sym);
+    t.push_back(symbole ? sym : Kette({Wort(m, kegel).akk, " ", sym}));
   }
-  return "Berechne " + Aufzaehlung(t) + ".";
+  return Kette({"Berechne ", Aufzaehlung(t), "."});
 }
 
 std::string OhneKontext(const Aufgabe& a) {
@@ -152,22 +161,24 @@ std::string OhneKontext(const Aufgabe& a) {
   switch (a.vorlage) {
     case 0: {
       for (const TAngabe& g : a.gegeben)
-        gegeben.push_back(Wort(g.mass, kegel).akk + std::string(" ") + MitSymbol(g, kegel));
-      return "Ein " + Koerper(a.ecken, 0) + " hat " + Aufzaehlung(gegeben) + ". " + Frage(a, false);
+        gegeben.push_back(Kette({Wort(g.mass, kegel).akk, " ", MitSymbol(g, kegel)}));
+      return Kette(
+          {"Ein ", Koerper(a.ecken, 0), " hat ", Aufzaehlung(gegeben), ". ", Frage(a, false)});
     }
     case 1: {
       for (const TAngabe& g : a.gegeben) gegeben.push_back(MitSymbol(g, kegel));
-      return "Von einem " + Koerper(a.ecken, 1) + " sind gegeben: " + Aufzaehlung(gegeben) + ". " +
-             Frage(a, true);
+      return Kette({"Von einem ", Koerper(a.ecken, 1), " sind gegeben: ", Aufzaehlung(gegeben),
+                    ". ", Frage(a, true)});
     }
     default: {
       for (const TAngabe& g : a.gegeben) gegeben.push_back(MitSymbol(g, kegel));
       std::vector<std::string> gefragt;
       for (const TMass& m : a.gefragt)
-        gefragt.push_back(Wort(m, kegel).sein + std::string(" ") + Symbol(m, kegel) +
-                          Einheitshinweis(m, a.grundeinheit));
-      return "Gegeben ist ein " + Koerper(a.ecken, 0) + " mit " + Aufzaehlung(gegeben) +
-             ". Wie groß " + (gefragt.size() == 1 ? "ist " : "sind ") + Aufzaehlung(gefragt) + "?";
+        gefragt.push_back(Kette(
+            {Wort(m, kegel).sein, " ", Symbol(m, kegel), Einheitshinweis(m, a.grundeinheit)}));
+      return Kette({"Gegeben ist ein ", Koerper(a.ecken, 0), " mit ", Aufzaehlung(gegeben),
+                    ". Wie groß ", gefragt.size() == 1 ? "ist " : "sind ", Aufzaehlung(gefragt),
+                    "?"});
     }
   }
 }
@@ -200,20 +211,20 @@ std::string MitKontext(const Aufgabe& a) {
     if (kanten && (&g == unten || &g == oben)) continue;
     const std::string w = Wertangabe(g.wert, g.mass);
     if (g.mass.groesse == H && !symbole) {
-      t += " " + Gross(er) + " ist " + w + " hoch.";
+      t += Kette({" ", Gross(er), " ist ", w, " hoch."});
     } else if (g.mass.groesse == V && d.gefaess) {
-      t += " " + Gross(er) + " fasst " + w + ".";
+      t += Kette({" ", Gross(er), " fasst ", w, "."});
     } else {
-      t += " " + Gross(Wort(g.mass, kegel).nom) + " " +
-           (symbole ? Symbol(g.mass, kegel) + " " : std::string()) + "beträgt " + w + ".";
+      t += Kette({" ", Gross(Wort(g.mass, kegel).nom), " ",
+                  symbole ? Symbol(g.mass, kegel) + " " : std::string(), "beträgt ", w, "."});
     }
   }
   t += " ";
   if (a.gefragt.size() == 1 && a.gefragt[0].groesse == H && !symbole) {
-    t += "Wie hoch ist " + er + "?";
+    t += Kette({"Wie hoch ist ", er, "?"});
   } else if (a.gefragt.size() == 1 && a.gefragt[0].groesse == V && a.gefragt[0].liter &&
              d.gefaess) {
-    t += "Wie viel Liter fasst " + er + "?";
+    t += Kette({"Wie viel Liter fasst ", er, "?"});
   } else {
     t += Frage(a, false);
   }
