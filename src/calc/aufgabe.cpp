@@ -1,0 +1,393 @@
+#include "calc/aufgabe.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <tuple>
+
+#include "calc/fehler.h"
+
+namespace fm {
+
+namespace {
+
+// Draws from the raw engine output only, so every standard library gives the
+// same numbers.
+class TZufall {
+ public:
+  explicit TZufall(std::uint64_t saat) : g_(saat) {}
+  // Uniform in [0, n): values below 2^64 mod n are rejected.
+  std::uint64_t Zahl(std::uint64_t n) {
+    const std::uint64_t rest = (0 - n) % n;
+    for (;;) {
+      const std::uint64_t x = g_();
+      if (x >= rest) return x % n;
+    }
+  }
+  int Bereich(int von, int bis) {  // inclusive
+    return von + static_cast<int>(Zahl(static_cast<std::uint64_t>(bis - von + 1)));
+  }
+  bool Je(int zaehler, int nenner) { return Bereich(1, nenner) <= zaehler; }
+  template <class T, std::size_t N>
+  const T& Eins(const std::array<T, N>& a) {
+    return a[Zahl(N)];
+  }
+
+ private:
+  std::mt19937_64 g_;
+};
+
+std::uint64_t Mischen(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// A length in the school range: whole, or one decimal in a third of draws.
+double SchoeneLaenge(TZufall& z, int von, int bis) {
+  if (z.Je(1, 3)) return z.Bereich(von * 10, bis * 10) / 10.0;
+  return z.Bereich(von, bis);
+}
+
+bool Schoen(double w) {
+  const double z = w * 10;
+  return std::abs(z - std::round(z)) < 1e-9 && w > 0;
+}
+
+int Dimension(int g) {
+  switch (ArtDerGroesse(g)) {
+    case TArt::Laenge: return 1;
+    case TArt::Flaeche: return 2;
+    case TArt::Volumen: return 3;
+    default: return 0;
+  }
+}
+
+// 10^p exactly for the powers used here; negative ones divide.
+double MalZehnHoch(double w, int p) {
+  double f = 1;
+  for (int i = 0; i < std::abs(p); ++i) f *= 10;
+  return p >= 0 ? w * f : w / f;
+}
+
+// Power of ten from m's unit to grundeinheit for one value.
+int Exponent(const TMass& m, TEinheit grund) {
+  const int d = Dimension(m.groesse);
+  if (d == 0) return 0;
+  // A litre is a cubic decimetre.
+  const TEinheit von = m.liter ? TEinheit::dm : m.einheit;
+  return d * (Zehnerpotenz(von) - Zehnerpotenz(grund));
+}
+
+// One kind of exercise: the givens, the asked quantities always asked and
+// those of which some are added.
+struct TVorlage {
+  std::array<int, 3> gegeben;
+  std::array<int, 2> immer;  // 0: none
+  std::array<int, 3> dazu;   // 0: none
+  bool nurPyramide = false;
+};
+
+using namespace nr;
+
+constexpr std::array<TVorlage, 3> kStufe1 = {{
+    {{A1, A2, H}, {0, 0}, {V, O, M}},
+    {{A1, A2, HS}, {0, 0}, {V, O, M}, true},
+    {{A1, A2, S}, {0, 0}, {V, O, M}},
+}};
+constexpr std::array<TVorlage, 6> kStufe2 = {{
+    {{A1, A2, V}, {H, 0}, {O, M, 0}},
+    {{A1, A2, M}, {H, 0}, {V, O, 0}},
+    {{A1, A2, O}, {H, 0}, {V, M, 0}},
+    {{A1, H, V}, {A2, 0}, {O, M, 0}},
+    {{G1, G2, H}, {V, 0}, {M, O, 0}},
+    {{G1, H, V}, {A2, 0}, {M, 0, 0}},
+}};
+constexpr std::array<TVorlage, 8> kStufe3 = {{
+    {{A1, A2, ALPHA}, {H, 0}, {V, M, 0}},
+    {{A1, H, ALPHA}, {A2, 0}, {V, O, 0}},
+    {{A1, A2, BETA}, {H, S}, {V, 0, 0}, true},
+    {{A2, ALPHA, HG}, {A1, H}, {V, 0, 0}},
+    {{A1, A2, HG}, {H, 0}, {V, M, 0}},
+    {{A1, H, HG}, {A2, 0}, {V, 0, 0}},
+    // These admit two bodies for many values; both are asked.
+    {{A1, H, M}, {A2, 0}, {V, 0, 0}},
+    {{A1, HS, V}, {A2, H}, {0, 0, 0}},
+}};
+
+bool UntenBreiter(TKontext k) {
+  return k == TKontext::Turmdach || k == TKontext::Lampenschirm;
+}
+bool ObenBreiter(TKontext k) {
+  return k == TKontext::Eimer || k == TKontext::Blumentopf || k == TKontext::Messbecher;
+}
+
+int EckenFuer(TZufall& z, TKontext k) {
+  switch (k) {
+    case TKontext::Eimer:
+    case TKontext::Messbecher: return 0;
+    case TKontext::Blumentopf: return z.Eins(std::array{0, 0, 4});
+    case TKontext::Turmdach: return z.Eins(std::array{4, 6, 8, 0});
+    case TKontext::Lampenschirm: return z.Eins(std::array{0, 0, 6});
+    default: return z.Eins(std::array{3, 4, 4, 5, 6, 8, 0, 0});
+  }
+}
+
+bool HatGroesse(const std::array<int, 3>& g, int i) {
+  return std::find(g.begin(), g.end(), i) != g.end();
+}
+
+// The incline to the base, whichever base is the wider.
+double Neigung(double w) {
+  return w <= 90 ? w : 180 - w;
+}
+
+// Exists, is a frustum of school proportions, fits its context.
+bool Brauchbar(const TGroessen& g, TKontext k) {
+  for (int i = 1; i <= kGroessen; ++i)
+    if (!std::isfinite(g[i]) && i != HG) return false;
+  const double groesste = std::max({g[A1], g[A2], g[H], g[HS], g[S]});
+  for (int i : {A1, A2, H})
+    if (!(g[i] >= 0.05 * groesste)) return false;
+  for (int i : {ALPHA, BETA}) {
+    const double n = Neigung(g[i]);
+    if (!(n >= 20 && n <= 80)) return false;
+  }
+  if (UntenBreiter(k) && !(g[A1] > g[A2])) return false;
+  if (ObenBreiter(k) && !(g[A2] > g[A1])) return false;
+  return true;
+}
+
+// The given of quantity i rounded to a nice value in a unit that keeps it
+// nice; nullopt where no unit does.
+std::optional<TAngabe> Angabe(TZufall& z, int i, double wert, const Aufgabe& a, bool gemischt,
+                              bool durchmesser) {
+  TMass m{i, false, a.grundeinheit, false};
+  m.durchmesser = durchmesser && (i == A1 || i == A2);
+  double w = m.durchmesser ? 2 * wert : wert;
+  switch (ArtDerGroesse(i)) {
+    case TArt::Winkel: return TAngabe{m, std::round(w)};
+    case TArt::Laenge: {
+      if (gemischt) {
+        // Another unit where the value stays whole or one decimal.
+        std::array<TEinheit, 3> wahl{TEinheit::mm, a.grundeinheit, TEinheit::m};
+        if (a.grundeinheit == TEinheit::m) wahl = {TEinheit::cm, TEinheit::m, TEinheit::m};
+        const TEinheit e = z.Eins(wahl);
+        const double x =
+            MalZehnHoch(std::round(w * 10) / 10, Zehnerpotenz(a.grundeinheit) - Zehnerpotenz(e));
+        if (Schoen(x) && x < 1000) m.einheit = e;
+      }
+      const double x = MalZehnHoch(w, Zehnerpotenz(a.grundeinheit) - Zehnerpotenz(m.einheit));
+      return TAngabe{m, std::round(x * 10) / 10};
+    }
+    case TArt::Flaeche: return TAngabe{m, std::round(w)};
+    case TArt::Volumen: {
+      // Vessels hold litres; from a litre on, others may too.
+      const bool l = a.grundeinheit != TEinheit::m &&
+                     (ObenBreiter(a.kontext) || (gemischt && z.Je(1, 2))) &&
+                     MalZehnHoch(w, -Exponent({V, false, TEinheit::cm, true}, a.grundeinheit)) >= 1;
+      if (!l) return TAngabe{m, std::round(w)};
+      m.liter = true;
+      const double x = MalZehnHoch(w, -Exponent(m, a.grundeinheit));
+      return TAngabe{m, std::round(x * 10) / 10};
+    }
+    default: return std::nullopt;
+  }
+}
+
+TKontext KontextFuer(TZufall& z, int stufe, const TVorlage& v) {
+  const bool winkel =
+      HatGroesse(v.gegeben, ALPHA) || HatGroesse(v.gegeben, BETA) || HatGroesse(v.gegeben, HG);
+  if (z.Je(2, 5)) return TKontext::Keiner;
+  if (stufe == 3) {
+    return winkel ? z.Eins(std::array{TKontext::Turmdach, TKontext::Lampenschirm,
+                                      TKontext::Werkstueck})
+                  : TKontext::Werkstueck;
+  }
+  return z.Eins(std::array{TKontext::Blumentopf, TKontext::Eimer, TKontext::Turmdach,
+                           TKontext::Lampenschirm, TKontext::Messbecher, TKontext::Werkstueck});
+}
+
+// Fills the solution and the answers; false where the givens do not make
+// one exercise of the level.
+bool Loesen(Aufgabe& a) {
+  TGroessen werte{};
+  std::array<int, 3> g{};
+  for (std::size_t j = 0; j < 3; ++j) {
+    const TAngabe& an = a.gegeben[j];
+    double w = InGrundeinheit(an.wert, an.mass, a.grundeinheit);
+    if (an.mass.durchmesser) w /= 2;
+    g[j] = an.mass.groesse;
+    werte[g[j]] = w;
+  }
+  TLoesung l;
+  try {
+    l = AlleKoerper(a.ecken, g, werte);
+  } catch (const TGleitkommaFehler&) {
+    return false;
+  }
+  if (l.art != TLoesungsart::Koerper) return false;
+  const std::size_t hoechstens = a.stufe == 3 ? 2 : 1;
+  if (l.koerper.empty() || l.koerper.size() > hoechstens) return false;
+  std::sort(l.koerper.begin(), l.koerper.end(), [](const TGroessen& x, const TGroessen& y) {
+    return std::tie(x[H], x[A2], x[A1]) < std::tie(y[H], y[A2], y[A1]);
+  });
+  for (const TGroessen& k : l.koerper)
+    if (!Brauchbar(k, a.kontext)) return false;
+  a.loesung = l.koerper;
+  a.antworten.clear();
+  for (const TGroessen& k : a.loesung) {
+    std::vector<double> z;
+    for (const TMass& m : a.gefragt) {
+      const double w = Wert(k, m, a.grundeinheit);
+      if (!std::isfinite(w)) return false;
+      z.push_back(w);
+    }
+    a.antworten.push_back(std::move(z));
+  }
+  // Two bodies must differ in what is asked.
+  if (a.loesung.size() == 2 && a.antworten[0] == a.antworten[1]) return false;
+  return true;
+}
+
+std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
+  const TVorlage* v = nullptr;
+  switch (a.stufe) {
+    case 1: v = &z.Eins(kStufe1); break;
+    case 2: v = &z.Eins(kStufe2); break;
+    default: v = &z.Eins(kStufe3); break;
+  }
+  a.kontext = KontextFuer(z, a.stufe, *v);
+  a.ecken = EckenFuer(z, a.kontext);
+  if (v->nurPyramide && a.ecken == 0) return std::nullopt;
+  a.grundeinheit = a.kontext == TKontext::Turmdach ? TEinheit::m : TEinheit::cm;
+  a.vorlage = z.Bereich(0, 2);
+
+  // The body the givens are taken from: nice edges and height.
+  const bool kegel = a.ecken == 0;
+  // Edges (radii) 2-30 cm, a tower's roof in metres of a house's size.
+  const bool dach = a.kontext == TKontext::Turmdach;
+  const int bis = (dach ? 10 : 30) / (kegel ? 2 : 1);
+  double u = SchoeneLaenge(z, 2, bis), o = SchoeneLaenge(z, 2, bis);
+  if (u == o) return std::nullopt;
+  const bool winkel = a.stufe == 3;
+  if ((UntenBreiter(a.kontext) || winkel) && u < o) std::swap(u, o);
+  if (ObenBreiter(a.kontext) && u > o) std::swap(u, o);
+  TGroessen ur{};
+  ur[A1] = u;
+  ur[A2] = o;
+  ur[H] = SchoeneLaenge(z, 2, dach ? 15 : 30);
+  try {
+    const TLoesung l = AlleKoerper(a.ecken, {A1, A2, H}, ur);
+    if (l.koerper.size() != 1) return std::nullopt;
+    ur = l.koerper[0];
+  } catch (const TGleitkommaFehler&) {
+    return std::nullopt;
+  }
+  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
+
+  const bool gemischt = a.stufe >= 2;
+  // A cone's two edges both as diameters or both as radii.
+  const bool durchmesser = kegel && (a.kontext == TKontext::Eimer || (gemischt && z.Je(1, 2)));
+  for (int i : v->gegeben) {
+    const std::optional<TAngabe> an = Angabe(z, i, ur[i], a, gemischt, durchmesser);
+    if (!an || !(an->wert > 0)) return std::nullopt;
+    // Given lengths stay in the school range (derived ones may leave it a little).
+    const double l = InGrundeinheit(an->wert, an->mass, a.grundeinheit);
+    if (ArtDerGroesse(i) == TArt::Laenge && !(l >= 1 && l <= 60)) return std::nullopt;
+    a.gegeben.push_back(*an);
+  }
+
+  // Asked: the fixed ones, then one or more of the others.
+  auto frage = [&](int i) {
+    TMass m{i, false, a.grundeinheit, false};
+    if (i == A1 || i == A2) m.durchmesser = durchmesser;
+    if (i == V && a.grundeinheit == TEinheit::cm &&
+        (ObenBreiter(a.kontext) || (gemischt && z.Je(1, 3))))
+      m.liter = true;
+    a.gefragt.push_back(m);
+  };
+  for (int i : v->immer)
+    if (i != 0) frage(i);
+  // Level 1 asks two or three of V, O, M; the others may add to the fixed.
+  const std::size_t mindestens = a.gefragt.empty() ? 2 : 1;
+  std::array<bool, 3> nehmen{};
+  std::size_t zahl = a.gefragt.size();
+  for (std::size_t k = 0; k < 3; ++k) {
+    nehmen[k] = v->dazu[k] != 0 && z.Je(1, 2);
+    zahl += nehmen[k];
+  }
+  for (std::size_t k = 0; k < 3 && zahl < mindestens; ++k) {
+    if (v->dazu[k] != 0 && !nehmen[k]) {
+      nehmen[k] = true;
+      ++zahl;
+    }
+  }
+  for (std::size_t k = 0; k < 3; ++k)
+    if (nehmen[k]) frage(v->dazu[k]);
+  if (a.gefragt.empty()) return std::nullopt;
+  if (!Loesen(a)) return std::nullopt;
+  a.text = Aufgabentext(a);
+  return a;
+}
+
+// The level's fixed exercise, for the rare sheet where no draw passed.
+Aufgabe Ersatz(Aufgabe a) {
+  a.ersatz = true;
+  a.ecken = 4;
+  a.kontext = TKontext::Keiner;
+  a.vorlage = 0;
+  a.grundeinheit = TEinheit::cm;
+  const TEinheit cm = TEinheit::cm;
+  if (a.stufe == 1) {
+    a.gegeben = {
+        {{A1, false, cm, false}, 8}, {{A2, false, cm, false}, 5}, {{H, false, cm, false}, 6}};
+    a.gefragt = {{V, false, cm, false}, {O, false, cm, false}};
+  } else if (a.stufe == 2) {
+    a.gegeben = {
+        {{A1, false, cm, false}, 8}, {{A2, false, cm, false}, 5}, {{V, false, cm, false}, 258}};
+    a.gefragt = {{H, false, cm, false}, {O, false, cm, false}};
+  } else {
+    a.gegeben = {
+        {{A1, false, cm, false}, 8}, {{A2, false, cm, false}, 5}, {{ALPHA, false, cm, false}, 60}};
+    a.gefragt = {{H, false, cm, false}, {V, false, cm, false}};
+  }
+  Loesen(a);
+  a.text = Aufgabentext(a);
+  return a;
+}
+
+}  // namespace
+
+double InGrundeinheit(double wert, const TMass& m, TEinheit grundeinheit) {
+  return MalZehnHoch(wert, Exponent(m, grundeinheit));
+}
+
+double Wert(const TGroessen& g, const TMass& m, TEinheit grundeinheit) {
+  double w = g[static_cast<std::size_t>(m.groesse)];
+  if (m.durchmesser) w *= 2;
+  return MalZehnHoch(w, -Exponent(m, grundeinheit));
+}
+
+Aufgabe AufgabeZiehen(std::uint64_t blatt, int stufe, int nr) {
+  Aufgabe a;
+  a.blatt = blatt;
+  a.stufe = std::clamp(stufe, 1, kStufen);
+  a.nr = nr;
+  TZufall z(Mischen(Mischen(blatt) ^ (static_cast<std::uint64_t>(a.stufe) << 32) ^
+                    static_cast<std::uint32_t>(nr)));
+  for (int i = 0; i < kVersuche; ++i)
+    if (std::optional<Aufgabe> r = Versuch(z, a)) return *r;
+  return Ersatz(a);
+}
+
+std::vector<Aufgabe> Blatt(std::uint64_t blatt, int stufe, int anzahl) {
+  std::vector<Aufgabe> b;
+  for (int i = 0; i < anzahl; ++i) b.push_back(AufgabeZiehen(blatt, stufe, i));
+  return b;
+}
+
+}  // namespace fm
