@@ -300,10 +300,15 @@ void TForm1::createControls() {
   // After the unit row, under the net's button: its left edge and width.
   Anwendung = create<ui::Button>("Anwendung");
   Anwendung->setText(QStringLiteral("&Anwendung"));
-  Anwendung->setGeometry(688, 590, 98, 25);
+  Anwendung->setGeometry(688, 587, 98, 22);
   Anwendung->setFont(arial(px(11)));
   Anwendung->setToolTip(
       QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
+  Ueben = create<ui::Button>("Ueben");
+  Ueben->setText(QStringLiteral("&Üben"));
+  Ueben->setGeometry(688, 612, 98, 22);
+  Ueben->setFont(arial(px(11)));
+  Ueben->setToolTip(QStringLiteral("Aufgaben mit Lösung und Arbeitsblätter"));
 }
 
 void TForm1::orderTabs() {
@@ -320,6 +325,7 @@ void TForm1::orderTabs() {
   // Below the Rechenweg button, next after it.
   QWidget::setTabOrder(Rechenweg, Netz);
   QWidget::setTabOrder(Netz, Anwendung);
+  QWidget::setTabOrder(Anwendung, Ueben);
 }
 
 // Names for assistive technology, given once one listens (see ui::Form).
@@ -434,6 +440,7 @@ void TForm1::bindEvents() {
   connect(Rechenweg, &QPushButton::clicked, this, [this] { Rechenweg_zeigen(Rechenweg); });
   connect(Netz, &QPushButton::clicked, this, [this] { Netz_zeigen(Netz); });
   connect(Anwendung, &QPushButton::clicked, this, [this] { Anwendung_zeigen(Anwendung); });
+  connect(Ueben, &QPushButton::clicked, this, [this] { Ueben_zeigen(Ueben); });
   connect(Uhr, &QTimer::timeout, this, [this] { Blinkanzeige(Uhr); });
   // A screen of another pixel ratio wiped the picture.
   connect(Zeichnung, &ui::PaintBox::pictureLost, this, &TForm1::requestRedraw);
@@ -841,6 +848,9 @@ void TForm1::createCommands() {
                             &TForm1::Anwendung_zeigen);
   AnwendungZeigen_->setToolTip(
       QStringLiteral("Füllhöhe und Eichstriche, Masse und Blechbedarf des Körpers"));
+  UebenZeigen_ =
+      aktion("UebenZeigen", QStringLiteral("Ü&ben …"), QKeySequence(), &TForm1::Ueben_zeigen);
+  UebenZeigen_->setToolTip(QStringLiteral("Aufgaben mit Lösung und Arbeitsblätter"));
   updateCommands();
 }
 
@@ -868,7 +878,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     kontextmenue_->setToolTipsVisible(true);
     kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_,
-                                AnwendungZeigen_});
+                                AnwendungZeigen_, UebenZeigen_});
     kontextmenue_->addSeparator();
     kontextmenue_->addAction(Hilfe_);
   }

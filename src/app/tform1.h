@@ -27,6 +27,8 @@ class QPagedPaintDevice;
 class QTextBrowser;
 namespace fm {
 class AnwendungFenster;
+class UebenFenster;
+struct Aufgabe;
 class BegleitFenster;
 class NetzFenster;
 class RechenwegFenster;
@@ -74,6 +76,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   void Rechenweg_zeigen(QObject* sender);
   void Netz_zeigen(QObject* sender);
   void Anwendung_zeigen(QObject* sender);
+  void Ueben_zeigen(QObject* sender);
   // The same without their dialogs: PNG or SVG by the path's extension, and
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
@@ -85,6 +88,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::RechenwegFenster* rechenwegFenster() const;
   fm::NetzFenster* netzFenster() const;
   fm::AnwendungFenster* anwendungFenster() const;
+  fm::UebenFenster* uebenFenster() const;
+  // "In das Hauptfenster übernehmen": the exercise's body and givens, a pass.
+  void Aufgabe_uebernehmen(const fm::Aufgabe& a);
   // The main window's input column right of the drawing, in global
   // coordinates: what a companion window must never open over.
   QRect eingabespalte() const;
@@ -130,6 +136,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::ui::Button* Rechenweg;
   fm::ui::Button* Netz;
   fm::ui::Button* Anwendung;
+  fm::ui::Button* Ueben;
   // Below the scroll bars: given tick, caption and edit of α, β and H.
   fm::ui::CheckBox *CheckBox12, *CheckBox13, *CheckBox14;
   fm::ui::Label *Neigung1, *Neigung2, *Gesamthoehe;
@@ -220,7 +227,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // Actions exist from the start for their keys; the menu, the dialogs and
   // the help window only once asked for, so start-up does not wait for them.
   QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
-          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr, *AnwendungZeigen_ = nullptr;
+          *Hilfe_ = nullptr, *NetzZeigen_ = nullptr, *AnwendungZeigen_ = nullptr,
+          *UebenZeigen_ = nullptr;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;

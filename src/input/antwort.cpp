@@ -57,19 +57,19 @@ std::vector<double> RadiusFaktoren(TArt art) {
   }
 }
 
-TPruefung Ergebnis(THinweis h, double gelesen) {
+TPruefung Ergebnis(TAntwortHinweis h, double gelesen) {
   const char* text = "";
   switch (h) {
-    case THinweis::Richtig: text = "richtig"; break;
-    case THinweis::RadiusDurchmesser: text = "Radius und Durchmesser verwechselt?"; break;
-    case THinweis::KubikzentimeterLiter: text = "cm³ und l verwechselt?"; break;
-    case THinweis::GrundflaechenVertauscht: text = "Gr1 und Gr2 vertauscht?"; break;
-    case THinweis::HsStattS: text = "hs statt s genommen?"; break;
-    case THinweis::ZuFruehGerundet: text = "richtig gerechnet, zu früh gerundet"; break;
-    case THinweis::Falsch: text = "leider falsch"; break;
+    case TAntwortHinweis::Richtig: text = "richtig"; break;
+    case TAntwortHinweis::RadiusDurchmesser: text = "Radius und Durchmesser verwechselt?"; break;
+    case TAntwortHinweis::KubikzentimeterLiter: text = "cm³ und l verwechselt?"; break;
+    case TAntwortHinweis::GrundflaechenVertauscht: text = "Gr1 und Gr2 vertauscht?"; break;
+    case TAntwortHinweis::HsStattS: text = "hs statt s genommen?"; break;
+    case TAntwortHinweis::ZuFruehGerundet: text = "richtig gerechnet, zu früh gerundet"; break;
+    case TAntwortHinweis::Falsch: text = "leider falsch"; break;
     // Their texts depend on the answer; built by the caller.
-    case THinweis::FalscheArt:
-    case THinweis::KeineZahl: break;
+    case TAntwortHinweis::FalscheArt:
+    case TAntwortHinweis::KeineZahl: break;
   }
   return {h, text, gelesen};
 }
@@ -87,7 +87,7 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
   try {
     e = EingabeLesen(antwort, sep);
   } catch (const TFehler& x) {
-    return {THinweis::KeineZahl, FehlerboxText(x.what()), std::numeric_limits<double>::quiet_NaN()};
+    return {TAntwortHinweis::KeineZahl, FehlerboxText(x.what()), std::numeric_limits<double>::quiet_NaN()};
   }
   const double unendlich = e.zahl.negativ ? -std::numeric_limits<double>::infinity()
                                           : std::numeric_limits<double>::infinity();
@@ -99,7 +99,7 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
       zahl = ZiffernZuZahl(e.zahl);
     } catch (const TGleitkommaFehler&) {
     }
-    return {THinweis::FalscheArt, FalscheArtText(e.einheit->art, f.art), zahl};
+    return {TAntwortHinweis::FalscheArt, FalscheArtText(e.einheit->art, f.art), zahl};
   }
 
   // Exact decimal shifts, so "4843 cm³" is 4,843 l to the last digit. In LE
@@ -111,7 +111,7 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
                                                         : e.zahl);
   } catch (const TGleitkommaFehler&) {
     // Beyond a double: a number all the same, and far off.
-    return Ergebnis(THinweis::Falsch, a);
+    return Ergebnis(TAntwortHinweis::Falsch, a);
   }
 
   std::vector<double> loesungen{f.loesung};
@@ -126,17 +126,17 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
     return eine([&](double w) { return Passt(a, w * k) || Passt(a, w / k, Toleranz(w) / k); });
   };
 
-  if (eine([&](double w) { return Passt(a, w); })) return Ergebnis(THinweis::Richtig, a);
+  if (eine([&](double w) { return Passt(a, w); })) return Ergebnis(TAntwortHinweis::Richtig, a);
   if (f.kegel)
     for (double k : RadiusFaktoren(f.art))
-      if (umFaktor(k)) return Ergebnis(THinweis::RadiusDurchmesser, a);
-  if (f.art == TArt::Volumen && umFaktor(1000)) return Ergebnis(THinweis::KubikzentimeterLiter, a);
+      if (umFaktor(k)) return Ergebnis(TAntwortHinweis::RadiusDurchmesser, a);
+  if (f.art == TArt::Volumen && umFaktor(1000)) return Ergebnis(TAntwortHinweis::KubikzentimeterLiter, a);
   if (f.andereGrundflaeche && Passt(a, *f.andereGrundflaeche))
-    return Ergebnis(THinweis::GrundflaechenVertauscht, a);
-  if (f.mitHsStattS && Passt(a, *f.mitHsStattS)) return Ergebnis(THinweis::HsStattS, a);
+    return Ergebnis(TAntwortHinweis::GrundflaechenVertauscht, a);
+  if (f.mitHsStattS && Passt(a, *f.mitHsStattS)) return Ergebnis(TAntwortHinweis::HsStattS, a);
   if (eine([&](double w) { return std::fabs(a - w) <= 0.02 * std::fabs(w); }))
-    return Ergebnis(THinweis::ZuFruehGerundet, a);
-  return Ergebnis(THinweis::Falsch, a);
+    return Ergebnis(TAntwortHinweis::ZuFruehGerundet, a);
+  return Ergebnis(TAntwortHinweis::Falsch, a);
 }
 
 }  // namespace fm

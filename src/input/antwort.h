@@ -33,7 +33,7 @@ struct TGefragt {
   bool kegel = false;
 };
 
-enum class THinweis {
+enum class TAntwortHinweis {
   Richtig,
   RadiusDurchmesser,
   KubikzentimeterLiter,
@@ -46,7 +46,7 @@ enum class THinweis {
 };
 
 struct TPruefung {
-  THinweis hinweis = THinweis::Falsch;
+  TAntwortHinweis hinweis = TAntwortHinweis::Falsch;
   // German, to show as it is.
   std::string text;
   // The answer in the asked unit; with a unit of the wrong kind the number

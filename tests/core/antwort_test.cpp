@@ -12,9 +12,9 @@
 namespace fm::test {
 namespace {
 
-using enum THinweis;
+using enum TAntwortHinweis;
 
-std::string Standardtext(THinweis h) {
+std::string Standardtext(TAntwortHinweis h) {
   switch (h) {
     case Richtig: return "richtig";
     case RadiusDurchmesser: return "Radius und Durchmesser verwechselt?";
@@ -76,7 +76,7 @@ struct Fall {
   const char* name;
   const TGefragt& f;
   const char* antwort;
-  THinweis hinweis;
+  TAntwortHinweis hinweis;
   const char* text = nullptr;  // null: the hint's usual text
 };
 
@@ -161,7 +161,7 @@ struct Grenze {
   const char* name;
   double loesung;
   const char* antwort;
-  THinweis hinweis;
+  TAntwortHinweis hinweis;
 };
 
 // Exactly at the boundary is right, a hair beyond it is not.

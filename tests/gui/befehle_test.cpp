@@ -427,7 +427,7 @@ TEST_F(Befehle, ContextMenuOnTheDrawingOffersWhatIsPossible) {
   for (QAction* a : menue->actions())
     if (!a->isSeparator()) namen << a->objectName();
   EXPECT_EQ(namen, (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren",
-                                "NetzZeigen", "AnwendungZeigen", "Hilfe"}));
+                                "NetzZeigen", "AnwendungZeigen", "UebenZeigen", "Hilfe"}));
   for (QAction* a : menue->actions()) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   menue->close();
 

@@ -29,7 +29,7 @@ TEST(Fenster, ComponentsInCreationOrder) {
       // The row of the unit under them.
       "EinheitText", "Einheit", "Durchmesser", "Liter",
       // Under the net's button.
-      "Anwendung"};
+      "Anwendung", "Ueben"};
   ASSERT_EQ(f.components().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_EQ(f.components()[i]->objectName(), names[i]) << i;
@@ -44,6 +44,7 @@ TEST(Fenster, ComponentsInCreationOrder) {
   EXPECT_EQ(f.BitBtn2->text(), "Körper in Zwischenablage &kopieren  ");
   EXPECT_EQ(f.Rechenweg->text(), "Rechen&weg");
   EXPECT_EQ(f.Anwendung->text(), "&Anwendung");
+  EXPECT_EQ(f.Ueben->text(), "&Üben");
   EXPECT_EQ(f.Memo1->toPlainText(),
             "^\n|   Hier die Strecken \nwählen, die farbig an-\ngezeigt werden sollen!");
   EXPECT_TRUE(f.windowTitle().startsWith("Fundamira               Das Programm"));

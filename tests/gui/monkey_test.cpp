@@ -164,7 +164,7 @@ class Monkey {
 
   // One random action.
   Aktion act() {
-    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5, 3, 5})) {
+    switch (pick({30, 8, 12, 10, 8, 2, 2, 5, 6, 2, 8, 3, 4, 2, 3, 3, 5, 3, 5, 4})) {
       case 0: return {type()};
       case 1: return {enter()};
       case 2: return {tick()};
@@ -192,7 +192,8 @@ class Monkey {
       case 15: return befehl();
       case 16: return netz();
       case 17: return einheit();
-      default: return anwendung();
+      case 18: return anwendung();
+      default: return ueben();
     }
   }
 
@@ -644,6 +645,54 @@ class Monkey {
         return {"close the Anwendung window", false, true};
       }
       default: return tippe("Fuellmenge", QString());
+    }
+  }
+
+  // The Üben window: levels, sheet numbers, answers right, slipped or
+  // unreadable, the solution, worksheets and the exercise taken over.
+  Aktion ueben() {
+    auto* fenster = f_.findChild<QDialog*>(QStringLiteral("UebenFenster"));
+    if (!fenster || !fenster->isVisible() || chance(5)) {
+      if (chance(30)) return click(f_.Ueben, "click Üben");
+      f_.Ueben_zeigen(nullptr);
+      return {"Üben command", false, true};
+    }
+    auto knopf = [&](const char* name, const char* what, bool rechnet = false) -> Aktion {
+      QTest::mouseClick(fenster->findChild<QPushButton*>(QString::fromLatin1(name)),
+                        Qt::LeftButton);
+      return {what, rechnet, true};
+    };
+    switch (pick({2, 3, 6, 3, 2, 2, 1, 1})) {
+      case 0: {
+        auto* c = fenster->findChild<QComboBox*>(QStringLiteral("Stufe"));
+        const int i = uniform(0, c->count() - 1);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        return {"level " + std::to_string(i + 1), false, true};
+      }
+      case 1: {
+        auto* e = fenster->findChild<QLineEdit*>(QStringLiteral("Blattnummer"));
+        e->setText(oneOf({QStringLiteral("1"), QStringLiteral("4711"), QString::number(uniform(0, 99999)),
+                          QStringLiteral("999999999999999999"), QString()}));
+        emit e->editingFinished();
+        return {"sheet " + e->text().toStdString(), false, true};
+      }
+      case 2: {
+        // An answer: a sensible number, with a unit of any kind, or none.
+        QList<QLineEdit*> antworten;
+        for (QLineEdit* e : fenster->findChildren<QLineEdit*>())
+          if (e->objectName().startsWith(u"Antwort_")) antworten << e;
+        if (antworten.isEmpty()) return {"no answer edit", false, true};
+        QLineEdit* e = antworten[uniform(0, static_cast<int>(antworten.size()) - 1)];
+        e->setText(oneOf({sensible(false), mitEinheit(), QStringLiteral("abc"), QString()}));
+        QTest::keyClick(e, Qt::Key_Return);
+        return {"answer " + e->text().toStdString(), false, true};
+      }
+      case 3: return knopf("Pruefen", "Prüfen");
+      case 4: return knopf("NeueAufgabe", "Neue Aufgabe");
+      case 5: return knopf("LoesungZeigen", "Lösung zeigen");
+      case 6: return knopf("InDasHauptfenster", "exercise into the main window", true);
+      default: return knopf("Arbeitsblatt", "worksheet");
     }
   }
 

@@ -94,11 +94,13 @@ TEST(Rechenweg, TabComesAfterTheCloseButton) {
     Qt::KeyboardModifiers mod;
     QWidget* ziel;
   };
-  // The Netz and Anwendung buttons below it come next.
+  // The Netz, Anwendung and Üben buttons below it come next.
   const Schritt schritte[] = {{Qt::Key_Tab, Qt::NoModifier, f->Rechenweg},
                               {Qt::Key_Tab, Qt::NoModifier, f->Netz},
                               {Qt::Key_Tab, Qt::NoModifier, f->Anwendung},
+                              {Qt::Key_Tab, Qt::NoModifier, f->Ueben},
                               {Qt::Key_Tab, Qt::NoModifier, f->Drehknopf1},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, f->Ueben},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->Anwendung},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->Netz},
                               {Qt::Key_Backtab, Qt::ShiftModifier, f->Rechenweg},

@@ -126,6 +126,7 @@ const Erwartung kStart[] = {
     {"Durchmesser", R::CheckBox, "Durchmesser"},
     {"Liter", R::EditableText, "Volumen in Litern"},
     {"Anwendung", R::Button, "Anwendung"},
+    {"Ueben", R::Button, "Üben"},
 };
 
 TEST(Zugang, EveryControlHasItsNameAndRole) {
