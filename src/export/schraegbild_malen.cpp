@@ -93,7 +93,9 @@ void SchraegbildMalen(QPainter& p, const TSchraegbild& b, const QRectF& ziel) {
   }
   p.setPen(kMassfarbe);
   for (const TText& t : texte) {
+    // On white, so the edges behind a label do not cross its text.
     const QRectF k = Kasten(t, s).translated(null);
+    p.fillRect(k, Qt::white);
     p.drawText(k, Qt::AlignCenter, t.text);
   }
   p.restore();

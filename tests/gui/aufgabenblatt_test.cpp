@@ -115,8 +115,7 @@ TEST(Aufgabenblatt, ZweiGruppenMitLoesungen) {
 TEST(Aufgabenblatt, GleichesBlattGleichesPdf) {
   const TAufgabenblatt b{99, 2, 6, 2};
   auto ohneZeit = [](QByteArray pdf) {
-    static const QRegularExpression zeit(
-        QStringLiteral("\\(D:[0-9+\\-Z']+\\)|<xmp:\\w+Date>[^<]*<|uuid:[0-9a-f-]+"));
+    static const QRegularExpression zeit(QStringLiteral("/CreationDate \\(D:[0-9Z+\\-']*\\)"));
     return QString::fromLatin1(pdf).replace(zeit, QString());
   };
   const QByteArray erstes = AufgabenblattPdf(b), zweites = AufgabenblattPdf(b);
