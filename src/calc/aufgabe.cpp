@@ -334,6 +334,69 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
   return a;
 }
 
+// A draw with vorbild's quantities and units: a new body of the same shape,
+// its givens rounded as Angabe rounds them.
+std::optional<Aufgabe> VersuchWie(TZufall& z, const Aufgabe& vorbild) {
+  Aufgabe a = vorbild;
+  a.gegeben.clear();
+  a.loesung.clear();
+  a.antworten.clear();
+  a.ersatz = false;
+  const bool kegel = a.ecken == 0;
+  const bool dach = a.kontext == TKontext::Turmdach;
+  const int bis = (dach ? 10 : 30) / (kegel ? 2 : 1);
+  double u = SchoeneLaenge(z, 2, bis), o = SchoeneLaenge(z, 2, bis);
+  if (u == o) return std::nullopt;
+  const bool obenBreiter = vorbild.loesung.empty()
+                               ? ObenBreiter(a.kontext)
+                               : vorbild.loesung[0][A2] > vorbild.loesung[0][A1];
+  if (obenBreiter != (o > u)) std::swap(u, o);
+  TGroessen ur{};
+  ur[A1] = u;
+  ur[A2] = o;
+  ur[H] = SchoeneLaenge(z, 2, dach ? 15 : 30);
+  try {
+    const TLoesung l = AlleKoerper(a.ecken, {A1, A2, H}, ur);
+    if (l.koerper.size() != 1) return std::nullopt;
+    ur = l.koerper[0];
+  } catch (const TGleitkommaFehler&) {
+    return std::nullopt;
+  }
+  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
+
+  bool anders = false;
+  for (const TAngabe& v : vorbild.gegeben) {
+    const TMass& m = v.mass;
+    const double w = Wert(ur, m, a.grundeinheit);
+    double x = 0;
+    switch (ArtDerGroesse(m.groesse)) {
+      case TArt::Laenge: {
+        x = std::round(w * 10) / 10;
+        const double l = InGrundeinheit(x, m, a.grundeinheit);
+        if (x >= 1000 || !(l >= 1 && l <= 60)) return std::nullopt;
+        break;
+      }
+      case TArt::Volumen:
+        x = m.liter ? std::round(w * 10) / 10 : std::round(w);
+        if (m.liter && x < 1) return std::nullopt;
+        break;
+      default: x = std::round(w);
+    }
+    if (!(x > 0)) return std::nullopt;
+    anders = anders || x != v.wert;
+    a.gegeben.push_back({m, x});
+  }
+  if (!anders) return std::nullopt;
+  if (!Loesen(a)) return std::nullopt;
+  // As many bodies as vorbild's, each of its shape.
+  if (a.loesung.size() != vorbild.loesung.size()) return std::nullopt;
+  for (std::size_t k = 0; k < a.loesung.size(); ++k)
+    if ((a.loesung[k][A2] > a.loesung[k][A1]) != (vorbild.loesung[k][A2] > vorbild.loesung[k][A1]))
+      return std::nullopt;
+  a.text = Aufgabentext(a);
+  return a;
+}
+
 // The level's fixed exercise, for the rare sheet where no draw passed.
 Aufgabe Ersatz(Aufgabe a) {
   a.ersatz = true;
@@ -382,6 +445,19 @@ Aufgabe AufgabeZiehen(std::uint64_t blatt, int stufe, int nr) {
   for (int i = 0; i < kVersuche; ++i)
     if (std::optional<Aufgabe> r = Versuch(z, a)) return *r;
   return Ersatz(a);
+}
+
+Aufgabe AufgabeWie(const Aufgabe& vorbild, std::uint64_t blatt, int gruppe) {
+  // Its own stream: group B of a sheet never repeats the draws of group A.
+  TZufall z(Mischen(Mischen(Mischen(blatt) ^ (static_cast<std::uint64_t>(vorbild.stufe) << 32) ^
+                            static_cast<std::uint32_t>(vorbild.nr)) ^
+                    (static_cast<std::uint64_t>(gruppe) << 48) ^ 0x5A17ull));
+  for (int i = 0; i < kVersuche; ++i)
+    if (std::optional<Aufgabe> r = VersuchWie(z, vorbild)) {
+      r->blatt = blatt;
+      return *r;
+    }
+  return vorbild;
 }
 
 std::vector<Aufgabe> Blatt(std::uint64_t blatt, int stufe, int anzahl) {

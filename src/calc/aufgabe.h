@@ -81,6 +81,14 @@ inline constexpr int kVersuche = 1000;
 Aufgabe AufgabeZiehen(std::uint64_t blatt, int stufe, int nr);
 std::vector<Aufgabe> Blatt(std::uint64_t blatt, int stufe, int anzahl);
 
+// The exercise like `vorbild` in group `gruppe` (1 for B, …) of sheet
+// `blatt`: the same level, number, corner count, context, sentence pattern,
+// given and asked quantities with their units, and a body of the same
+// shape (as many bodies, each with the wider base where vorbild has it),
+// with other values. Bounded like AufgabeZiehen: where no draw passes,
+// vorbild itself.
+Aufgabe AufgabeWie(const Aufgabe& vorbild, std::uint64_t blatt, int gruppe = 1);
+
 // Quantity m of body g (values in grundeinheit) in m's unit.
 double Wert(const TGroessen& g, const TMass& m, TEinheit grundeinheit);
 // A value in m's unit in grundeinheit (diameters stay diameters).

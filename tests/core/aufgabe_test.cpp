@@ -206,6 +206,58 @@ TEST_P(AufgabeJeStufe, SchoeneZahlenUndText) {
   }
 }
 
+// Group B of a sheet: the same kinds of exercise with other numbers, which
+// are as nice and solve back as group A's.
+TEST_P(AufgabeJeStufe, WieDasVorbildMitAnderenZahlen) {
+  const int stufe = GetParam();
+  for (int b = 1; b <= 60; ++b) {
+    for (const Aufgabe& v : Blatt(b, stufe, kJeBlatt)) {
+      const Aufgabe a = AufgabeWie(v, b);
+      SCOPED_TRACE(v.text + "\n" + a.text);
+      EXPECT_TRUE(GleicheAufgabe(a, AufgabeWie(v, b)));
+      EXPECT_EQ(a.stufe, v.stufe);
+      EXPECT_EQ(a.nr, v.nr);
+      EXPECT_EQ(a.ecken, v.ecken);
+      EXPECT_EQ(a.kontext, v.kontext);
+      EXPECT_EQ(a.vorlage, v.vorlage);
+      EXPECT_EQ(a.grundeinheit, v.grundeinheit);
+      EXPECT_EQ(a.gefragt, v.gefragt);
+      EXPECT_FALSE(a.ersatz);
+      ASSERT_EQ(a.gegeben.size(), v.gegeben.size());
+      bool anders = false;
+      for (std::size_t j = 0; j < a.gegeben.size(); ++j) {
+        EXPECT_EQ(a.gegeben[j].mass, v.gegeben[j].mass);
+        const double w = a.gegeben[j].wert;
+        EXPECT_EQ(w * 10, std::round(w * 10)) << "not whole or one decimal: " << w;
+        EXPECT_GT(w, 0);
+        EXPECT_NE(a.text.find(Wertangabe(w, a.gegeben[j].mass)), std::string::npos);
+        anders = anders || w != v.gegeben[j].wert;
+      }
+      EXPECT_TRUE(anders) << "group B repeats group A";
+      EXPECT_NE(a.text, v.text);
+      // The same shape and a solution the general solver confirms.
+      ASSERT_EQ(a.loesung.size(), v.loesung.size());
+      for (std::size_t k = 0; k < a.loesung.size(); ++k)
+        EXPECT_EQ(a.loesung[k][fm::nr::A2] > a.loesung[k][fm::nr::A1],
+                  v.loesung[k][fm::nr::A2] > v.loesung[k][fm::nr::A1]);
+      const std::array<int, 3> g = {a.gegeben[0].mass.groesse, a.gegeben[1].mass.groesse,
+                                    a.gegeben[2].mass.groesse};
+      const TLoesung l = AlleKoerper(a.ecken, g, GegebeneWerte(a));
+      ASSERT_EQ(l.koerper.size(), a.loesung.size());
+      ASSERT_EQ(a.antworten.size(), a.loesung.size());
+      for (const TGroessen& x : a.loesung)
+        for (int i : {fm::nr::ALPHA, fm::nr::BETA}) {
+          const double n = x[i] <= 90 ? x[i] : 180 - x[i];
+          EXPECT_GE(n, 20) << kName[i];
+          EXPECT_LE(n, 80) << kName[i];
+        }
+      // Further groups and other sheets draw again.
+      EXPECT_NE(AufgabeWie(v, b, 2).text, a.text);
+      EXPECT_NE(AufgabeWie(v, b + 1).text, a.text);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stufen, AufgabeJeStufe, ::testing::Values(1, 2, 3),
                          [](const auto& i) { return "Stufe" + std::to_string(i.param); });
 
