@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
