@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QScreen>
+#include <iostream>
 
+#include "app/kommandozeile.h"
 #include "app/tform1.h"
 #include "ui/sprache.h"
 
@@ -9,6 +11,9 @@ int main(int argc, char** argv) {
   // ("-platform", "-style", ...) out of them, nor abort on a bad one.
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  // Worksheets without a window, also where there is no display: before any
+  // QApplication, which would need one.
+  if (fm::IstKommandozeile(args)) return fm::Kommandozeile(args, std::cout, std::cerr);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Fundamira"));

@@ -41,6 +41,10 @@ TEST(Argumente, AnyContentBecomesTheCaptionAndTheCopyStillWorks) {
       {"lone surrogate and bidi override",
        {QString(QChar(0xD800)), QString::fromUtf8("\xe2\x80\xae\xf0\x9f\x98\x80")}},
       {"more than two", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+      // Only a first argument of its own makes a worksheet.
+      {"words", {QStringLiteral("Hallo"), QStringLiteral("Welt")}},
+      {"a worksheet option second",
+       {QStringLiteral("Hallo"), QStringLiteral("--arbeitsblatt"), QStringLiteral("--json")}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -79,6 +83,9 @@ TEST(Argumente, TheProgramRunsWithAnyArguments) {
       {"platform option", "-platform Brief"},
       {"style option", "-style Brief"},
       {"geometry option", "-qwindowgeometry 1x1+0+0 -reverse"},
+      {"words", "Hallo Welt"},
+      {"worksheet option second", "Hallo --arbeitsblatt --json blatt.json"},
+      {"help second", "Hallo --help"},
   };
   // Each run in a folder of its own, on Qt's minimal platform, which saves
   // every frame it shows there: the first frame says that the program got
