@@ -184,8 +184,11 @@ void UebenFenster::zeigen() {
                       Text(aufgabe_.text));
   static_cast<FigurBild*>(figur_)->setzen(aufgabe_);
   figur_->setAccessibleDescription(text_->toPlainText());
-  for (QLineEdit* e : antworten_) e->deleteLater();
-  for (QLabel* l : hinweise_) l->deleteLater();
+  // At once: none of them is on the stack here, and a stale one must not
+  // be found by its name.
+  for (QLineEdit* e : antworten_) delete e;
+  for (QLabel* l : hinweise_) delete l;
+  for (QLabel* l : antwortBereich_->findChildren<QLabel*>()) delete l;
   antworten_.clear();
   hinweise_.clear();
   while (QLayoutItem* i = antwortLayout_->takeAt(0)) delete i;

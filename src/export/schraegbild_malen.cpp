@@ -55,7 +55,7 @@ void SchraegbildMalen(QPainter& p, const TSchraegbild& b, const QRectF& ziel) {
   }
   const QFontMetricsF fm(p.font(), p.device());
   std::vector<TText> texte;
-  for (const TBeschriftung& t : b.texte) {
+  for (const TSchraegText& t : b.texte) {
     const QString s = QString::fromStdString(t.text);
     texte.push_back({t.ort, t.seite, s, QSizeF(fm.horizontalAdvance(s), fm.height())});
   }

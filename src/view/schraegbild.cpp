@@ -168,7 +168,7 @@ void Rahmen(TSchraegbild& bild) {
     bild.max = {std::max(bild.max.x, p.x), std::max(bild.max.y, p.y)};
   };
   for (const TStrecke& s : bild.strecken) dazu(s.a), dazu(s.b);
-  for (const TBeschriftung& t : bild.texte) dazu(t.ort);
+  for (const TSchraegText& t : bild.texte) dazu(t.ort);
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ TNetzAbbildung SchraegbildEinpassen(const TSchraegbild& bild, int breite, int ho
   return a;
 }
 
-TPunktD Textmitte(const TBeschriftung& t, double b, double h) {
+TPunktD Textmitte(const TSchraegText& t, double b, double h) {
   const double weg = b / 2 * std::abs(t.seite.x) + h / 2 * std::abs(t.seite.y) + h / 4;
   return t.ort + weg * t.seite;
 }

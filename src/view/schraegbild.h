@@ -38,7 +38,7 @@ struct TStrecke {
 
 // A label beside its mark: `ort` is the middle of the mark, `seite` the unit
 // vector towards where the text goes (see Textmitte).
-struct TBeschriftung {
+struct TSchraegText {
   TPunktD ort;
   std::string text;
   TPunktD seite;
@@ -62,7 +62,7 @@ struct TSchraegbild {
   // Why there is no figure; empty when there is one.
   std::string grund;
   std::vector<TStrecke> strecken;
-  std::vector<TBeschriftung> texte;
+  std::vector<TSchraegText> texte;
   // Around every line end and every label's `ort`; a painter leaves room
   // for the text itself.
   TPunktD min, max;
@@ -90,6 +90,6 @@ TNetzAbbildung SchraegbildEinpassen(const TSchraegbild& bild, int breite, int ho
 
 // Where a label's text of b x h (in the figure's lengths) is centred: beside
 // its mark on the side `seite`, clear of it by a quarter of h.
-TPunktD Textmitte(const TBeschriftung& t, double b, double h);
+TPunktD Textmitte(const TSchraegText& t, double b, double h);
 
 }  // namespace fm

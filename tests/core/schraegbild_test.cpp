@@ -302,7 +302,7 @@ TEST(Schraegbild, LabelsForExactlyTheGivenQuantities) {
     }
     const TSchraegbild b = Schraegbild(test::NetzKoerper(f.n, 8, 3, 6), w);
     std::set<std::string> ist, namen, linien;
-    for (const TBeschriftung& t : b.texte) {
+    for (const TSchraegText& t : b.texte) {
       ist.insert(t.text);
       namen.insert(t.name);
       EXPECT_NEAR(Laenge(t.seite), 1, 1e-12);
@@ -352,7 +352,7 @@ TEST(Schraegbild, BoxHoldsEverythingAndFitsThePixels) {
       const TSchraegbild b = Schraegbild(test::NetzKoerper(n, f.a1, f.a2, f.h), w);
       std::vector<TPunktD> punkte;
       for (const TStrecke& s : b.strecken) punkte.push_back(s.a), punkte.push_back(s.b);
-      for (const TBeschriftung& t : b.texte) punkte.push_back(t.ort);
+      for (const TSchraegText& t : b.texte) punkte.push_back(t.ort);
       const TNetzAbbildung a = SchraegbildEinpassen(b, 400, 300, 10);
       for (TPunktD p : punkte) {
         EXPECT_TRUE(p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y);
@@ -399,7 +399,7 @@ TEST(Schraegbild, DegenerateBodiesGiveAFlatFigureOrAReason) {
     EXPECT_FALSE(Kanten(b).empty());
     for (const TStrecke& s : b.strecken)
       for (double v : {s.a.x, s.a.y, s.b.x, s.b.y}) EXPECT_TRUE(std::isfinite(v)) << s.name;
-    for (const TBeschriftung& t : b.texte)
+    for (const TSchraegText& t : b.texte)
       EXPECT_TRUE(std::isfinite(t.ort.x) && std::isfinite(t.ort.y)) << t.name;
     EXPECT_EQ(b.texte.size(), 5u);
     // Flat: nothing rises above the base's picture.
@@ -412,7 +412,7 @@ TEST(Schraegbild, DegenerateBodiesGiveAFlatFigureOrAReason) {
 }
 
 TEST(Schraegbild, TextSitsBesideItsMark) {
-  const TBeschriftung t{{1, 2}, "a1", {0, -1}, "a1"};
+  const TSchraegText t{{1, 2}, "a1", {0, -1}, "a1"};
   const TPunktD m = Textmitte(t, 4, 1);
   EXPECT_NEAR(m.x, 1, 1e-12);
   EXPECT_NEAR(m.y, 2 - 0.5 - 0.25, 1e-12);

@@ -204,7 +204,7 @@ TEST(Schraegbild, MarkenDerGegebenen) {
     for (std::size_t j = 0; j < 3; ++j) {
       const TAngabe& g = a.gegeben[j];
       const std::string t = Symbol(g.mass, a.ecken == 0) + " = " + Wertangabe(g.wert, g.mass);
-      EXPECT_TRUE(std::any_of(bild.texte.begin(), bild.texte.end(), [&](const TBeschriftung& x) {
+      EXPECT_TRUE(std::any_of(bild.texte.begin(), bild.texte.end(), [&](const TSchraegText& x) {
         return x.text == t;
       })) << t;
     }

@@ -17,6 +17,13 @@
 namespace fm::test {
 namespace {
 
+// Numbers as a pupil types them: no thousands separator.
+QString Zahl(double x, int stellen) {
+  QLocale l;
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(x, 'f', stellen);
+}
+
 struct Ueben : ::testing::Test {
   LocaleScope de{QLocale::German};
   std::unique_ptr<TForm1> f = startForm();
@@ -96,7 +103,7 @@ TEST_F(Ueben, AnswersAndTheirHints) {
   });
   w->ziehen(2, blatt, nr);
   const double v = w->aufgabe().antworten[0][0];
-  auto zahl = [](double x) { return QLocale().toString(x, 'f', 2); };
+  auto zahl = [](double x) { return Zahl(x, 2); };
   struct Fall {
     const char* name;
     QString antwort;
@@ -104,10 +111,10 @@ TEST_F(Ueben, AnswersAndTheirHints) {
   };
   const Fall faelle[] = {
       {"two decimals", zahl(v) + QStringLiteral(" l"), "richtig"},
-      {"in cm³", QLocale().toString(v * 1000, 'f', 0) + QStringLiteral(" cm³"), "richtig"},
+      {"in cm³", Zahl(v * 1000, 0) + QStringLiteral(" cm³"), "richtig"},
       {"bare, in the asked unit", zahl(v), "richtig"},
       {"diameter taken as radius", zahl(4 * v) + QStringLiteral(" l"), "Radius"},
-      {"cm³ written as l", QLocale().toString(v * 1000, 'f', 0) + QStringLiteral(" l"), "cm³"},
+      {"cm³ written as l", Zahl(v * 1000, 0) + QStringLiteral(" l"), "cm³"},
       {"far off", zahl(3 * v), "leider falsch"},
   };
   auto* v_ = antwort("V");
@@ -122,7 +129,7 @@ TEST_F(Ueben, AnswersAndTheirHints) {
   const Aufgabe& a = w->aufgabe();
   for (std::size_t j = 0; j < a.gefragt.size(); ++j)
     antwort(Symbol(a.gefragt[j], true).c_str())
-        ->setText(QLocale().toString(a.antworten[0][j], 'f', 3));
+        ->setText(Zahl(a.antworten[0][j], 3));
   QTest::keyClick(v_, Qt::Key_Return);
   EXPECT_EQ(teil(QStringLiteral("Ergebnis"))->text(),
             QStringLiteral("%1 von %1 richtig").arg(a.gefragt.size()));
@@ -150,7 +157,7 @@ TEST_F(Ueben, TakenOverIntoTheMainWindow) {
   const Aufgabe& a = w->aufgabe();
   EXPECT_EQ(f->Edit0->text(), QString::number(a.ecken));
   EXPECT_TRUE(f->koerper().KoerperGefunden) << f->koerper();
-  EXPECT_EQ(f->Edit8->text(), QLocale().toString(a.antworten[0][0], 'f', 2)) << a.text;
+  EXPECT_EQ(f->Edit8->text(), Zahl(a.antworten[0][0], 2)) << a.text;
   int haken = 0;
   for (QCheckBox* c : {f->CheckBox1, f->CheckBox2, f->CheckBox3, f->CheckBox4, f->CheckBox5,
                        f->CheckBox6, f->CheckBox7, f->CheckBox8, f->CheckBox9, f->CheckBox10,
