@@ -84,6 +84,9 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
       eingabe("EichstricheAlle", QStringLiteral("Eichstriche alle"),
               QStringLiteral("Abstand der Eichstriche als Volumen, z. B. 0,5 l oder 100 ml"));
   eichstriche_ = lesetext(QStringLiteral("Eichstriche"), QStringLiteral("Eichstriche"));
+  // Columns as wide as the widest header.
+  eichstriche_->setTabStopDistance(
+      eichstriche_->fontMetrics().horizontalAdvance(QStringLiteral("entlang hs ")) + 8);
   eichstriche_->setMinimumHeight(90);
 
   material_ = liste("Material", QStringLiteral("Material"));
@@ -105,6 +108,8 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
   offenOben_ = haken("OffenOben", QStringLiteral("offen &oben"));
   offenUnten_ = haken("OffenUnten", QStringLiteral("offen &unten"));
   blechbedarf_ = ergebnisfeld(QStringLiteral("Blechbedarf"), QStringLiteral("Blechbedarf"));
+  zuKaufen_ = ergebnisfeld(QStringLiteral("ZuKaufen"), QStringLiteral("Zu kaufen"));
+  zuKaufen_->setToolTip(QStringLiteral("Blechbedarf mit Verschnitt"));
   verschnitt_ = eingabe("Verschnitt", QStringLiteral("Verschnitt"),
                         QStringLiteral("Zuschlag für Verschnitt in Prozent, z. B. 10 %"));
   preis_ = eingabe("PreisJeQuadratmeter", QStringLiteral("Preis je m²"),
@@ -142,17 +147,18 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
   blechF->addRow(offen);
   zeile(blechF, QStringLiteral("&Blechbedarf"), blechbedarf_);
   zeile(blechF, QStringLiteral("Ve&rschnitt"), verschnitt_);
+  zeile(blechF, QStringLiteral("Zu &kaufen"), zuKaufen_);
   zeile(blechF, QStringLiteral("&Preis je m²"), preis_);
   zeile(blechF, QStringLiteral("Koste&n"), kosten_);
 
   // Two columns: the window fits over the drawing.
   auto* spalten = new QHBoxLayout;
-  spalten->addWidget(fuellenG);
+  spalten->addWidget(fuellenG, 1);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(wiegenG);
   rechts->addWidget(blechG);
   rechts->addStretch();
-  spalten->addLayout(rechts);
+  spalten->addLayout(rechts, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(spalten);
   layout->addLayout(knopfleiste({}));
@@ -175,6 +181,12 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
 
   dichte_->setText(Text(DichteText(kMaterialien[0].dichte, format_.sep)));
   neu();
+}
+
+// A field that loses the focus while the window goes reports its end of
+// editing into a half-destroyed window: nothing reaches it from here on.
+AnwendungFenster::~AnwendungFenster() {
+  for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
 }
 
 void AnwendungFenster::zeige(const TKoerper* k, const TZahlformat& format, const QString& grund) {
@@ -315,7 +327,8 @@ void AnwendungFenster::wiegen() {
     }
     const int i = std::max(0, fuellung_->currentIndex());
     const double v = std::isnan(fuellmenge_) ? k_.V : fuellmenge_;
-    fuellung = masse(v, kMaterialien[i].dichte) + QStringLiteral(" bei ") + volumen(v);
+    fuellung = masse(v, kMaterialien[i].dichte);
+    masseFuellung_->setToolTip(volumen(v) + QStringLiteral(" ") + fuellung_->currentText());
   }
   if (!masseGetippt_) Setzen(masse_, koerper);
   Setzen(masseFuellung_, fuellung);
@@ -324,21 +337,24 @@ void AnwendungFenster::wiegen() {
 void AnwendungFenster::blech() {
   if (!da_) {
     Setzen(blechbedarf_, QStringLiteral("kein Körper"));
+    Setzen(zuKaufen_, QStringLiteral("kein Körper"));
     Setzen(kosten_, QStringLiteral("kein Körper"));
     return;
   }
   const char sep = format_.sep;
   const double a =
       Blechbedarf(k_, aufDeckflaeche(), {offenOben_->isChecked(), offenUnten_->isChecked()});
-  QString bedarf = Text(MitEinheit(a, TArt::Flaeche, format_));
-  QString kosten;
+  const QString bedarf = Text(MitEinheit(a, TArt::Flaeche, format_));
+  QString kaufenText, kosten;
   try {
     const std::string v = verschnitt_->text().trimmed().toStdString();
     const double prozent = v.empty() ? 0 : ProzentLesen(v, sep);
     const double kaufen = a * (1 + prozent / 100);
-    if (prozent > 0)
-      bedarf +=
-          QStringLiteral(", mit Verschnitt ") + Text(MitEinheit(kaufen, TArt::Flaeche, format_));
+    kaufenText = Text(MitEinheit(kaufen, TArt::Flaeche, format_));
+    const double qmKaufen = kaufen * QuadratmeterJeEinheit(format_.einheit);
+    if (format_.einheit != TEinheit::m && !std::isnan(qmKaufen))
+      kaufenText += QStringLiteral(" = ") +
+                    Text(MitEinheit(qmKaufen, TArt::Flaeche, {sep, TEinheit::m, false}));
     const std::string p = preis_->text().trimmed().toStdString();
     if (!p.empty()) {
       const double preis = PreisJeQuadratmeterLesen(p, sep);
@@ -346,13 +362,13 @@ void AnwendungFenster::blech() {
       if (std::isnan(qm))
         kosten = QStringLiteral("Für Kosten erst eine Einheit wählen.");
       else
-        kosten = Text(EuroText(qm * preis, sep)) + QStringLiteral(" für ") +
-                 Text(MitEinheit(qm, TArt::Flaeche, {sep, TEinheit::m, false}));
+        kosten = Text(EuroText(qm * preis, sep));
     }
   } catch (const std::exception& e) {
     kosten = QString::fromUtf8(e.what());
   }
   Setzen(blechbedarf_, bedarf);
+  Setzen(zuKaufen_, kaufenText);
   Setzen(kosten_, kosten);
 }
 

@@ -32,6 +32,7 @@ class AnwendungFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit AnwendungFenster(QWidget* parent);
+  ~AnwendungFenster() override;
 
   // The last body a pass computed; null where there is none, and grund
   // says why.
@@ -81,7 +82,7 @@ class AnwendungFenster : public BegleitFenster {
 
   QCheckBox *aufDeckflaeche_, *offenOben_, *offenUnten_;
   QLineEdit *fuellhoehe_e_, *fuellmenge_e_, *fuellstand_, *schritt_, *dichte_, *masse_,
-      *masseFuellung_, *volumenAusMasse_, *blechbedarf_, *verschnitt_, *preis_, *kosten_;
+      *masseFuellung_, *volumenAusMasse_, *blechbedarf_, *zuKaufen_, *verschnitt_, *preis_, *kosten_;
   QPlainTextEdit* eichstriche_;
   QComboBox *material_, *fuellung_;
   QPushButton* uebernehmen_;

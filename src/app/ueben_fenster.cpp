@@ -151,6 +151,12 @@ UebenFenster::UebenFenster(QWidget* parent)
   ziehen(1, 1, 0);
 }
 
+// A field that loses the focus while the window goes reports its end of
+// editing into a half-destroyed window: nothing reaches it from here on.
+UebenFenster::~UebenFenster() {
+  for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
+}
+
 void UebenFenster::neuAusControls() {
   bool ok = false;
   const std::uint64_t blatt = blatt_->text().toULongLong(&ok);

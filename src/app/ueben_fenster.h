@@ -26,6 +26,7 @@ class UebenFenster : public BegleitFenster {
   Q_OBJECT
  public:
   explicit UebenFenster(QWidget* parent);
+  ~UebenFenster() override;
 
   // The exercise follows its sheet, not the passes of the main window.
   void folgen(const TBegleitDaten&) override {}

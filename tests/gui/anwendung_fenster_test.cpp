@@ -187,8 +187,9 @@ TEST_F(Anwendung, CostOfTheSheet) {
   tippe("Verschnitt", "10 %");
   tippe("PreisJeQuadratmeter", "20 €/m²");
   // 1949,58 cm² · 1,1 = 2144,54 cm² = 0,2145 m², at 20 €/m².
-  EXPECT_TRUE(text("Blechbedarf").contains("2144,54 cm²")) << text("Blechbedarf").toStdString();
-  EXPECT_TRUE(text("Kosten").startsWith("4,29 €")) << text("Kosten").toStdString();
+  EXPECT_EQ(text("Blechbedarf"), "1949,58 cm²");
+  EXPECT_EQ(text("ZuKaufen"), "2144,54 cm² = 0,21 m²");
+  EXPECT_EQ(text("Kosten"), "4,29 €");
 }
 
 // A pass without a body leaves the window without one, and says so; bad
@@ -308,6 +309,19 @@ TEST_F(Anwendung, LeavesEveryInputFree) {
     const QRect r(e->mapToGlobal(QPoint(0, 0)), e->size());
     EXPECT_FALSE(fenster.intersects(r)) << e->objectName().toStdString() << " under the window";
   }
+}
+
+// The program closed with a field still being edited: the field's end of
+// editing must not reach the window as it goes (the sanitizer build sees it).
+TEST_F(Anwendung, ClosingWhileAFieldIsEdited) {
+  eimer();
+  tippe("EichstricheAlle", "1 l");
+  QLineEdit* e = feld("Fuellmenge");
+  w->activateWindow();
+  e->setFocus();
+  e->insert(QStringLiteral("5"));
+  f.reset();
+  SUCCEED();
 }
 
 TEST_F(Anwendung, TheContextMenuOpensItToo) {

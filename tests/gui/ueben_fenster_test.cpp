@@ -178,6 +178,17 @@ TEST_F(Ueben, TheWorksheetIsSaved) {
   EXPECT_TRUE(datei.readAll().startsWith("%PDF-"));
 }
 
+// Closed with the sheet number still being edited: nothing reaches the
+// window as it goes.
+TEST_F(Ueben, ClosingWhileTheSheetNumberIsEdited) {
+  QLineEdit* e = teil(QStringLiteral("Blattnummer"));
+  w->activateWindow();
+  e->setFocus();
+  e->insert(QStringLiteral("7"));
+  f.reset();
+  SUCCEED();
+}
+
 TEST_F(Ueben, TheContextMenuOpensItToo) {
   w->close();
   settle(*f);
