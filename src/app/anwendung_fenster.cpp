@@ -278,9 +278,9 @@ void AnwendungFenster::fuellen() {
         fuellhoehe_ = mengeGetippt_ ? Fuellhoehe(g, w) : std::min(w, g.h);
         fuellmenge_ = mengeGetippt_ ? std::min(w, g.V) : Fuellmenge(g, w);
         Setzen(berechnet, mengeGetippt_ ? laenge(fuellhoehe_) : volumen(fuellmenge_));
-        Setzen(fuellstand_, volumen(fuellmenge_) + QStringLiteral(" stehen ") +
-                                laenge(fuellhoehe_) + QStringLiteral(" hoch; das Gefäß fasst ") +
-                                volumen(g.V) + u'.');
+        Setzen(fuellstand_, volumen(fuellmenge_) + QStringLiteral(" von ") + volumen(g.V) +
+                                QStringLiteral(", ") + laenge(fuellhoehe_) +
+                                QStringLiteral(" hoch"));
       }
     } catch (const std::exception& e) {
       Setzen(berechnet, {});

@@ -86,6 +86,7 @@ UebenFenster::UebenFenster(QWidget* parent)
   blatt_->setObjectName(QStringLiteral("Blattnummer"));
   blatt_->setAccessibleName(QStringLiteral("Blattnummer"));
   blatt_->setToolTip(QStringLiteral("Dieselbe Nummer gibt überall dieselben Aufgaben"));
+  blatt_->setMinimumWidth(blatt_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
   blatt_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,18}")), blatt_));
   neu_ = knopf(QStringLiteral("NeueAufgabe"), QStringLiteral("&Neue Aufgabe"));
