@@ -706,8 +706,12 @@ class Monkey {
                                    {Qt::CTRL | Qt::Key_P, "Ctrl+P"},
                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "Ctrl+Shift+C"}};
     const Taste& t = tasten[uniform(0, 2)];
-    QTest::keyClick(focus(), t.key.key(), t.key.keyboardModifiers());
-    return {t.name, false, true};
+    // In a unit list the letter searches the list: "C" chooses cm, and a
+    // chosen unit calculates.
+    QWidget* ziel = focus();
+    const bool liste = qobject_cast<QComboBox*>(ziel) != nullptr;
+    QTest::keyClick(ziel, t.key.key(), t.key.keyboardModifiers());
+    return {t.name, liste, true};
   }
 
   TForm1& f_;
