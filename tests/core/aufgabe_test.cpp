@@ -301,7 +301,9 @@ TEST(Aufgabe, BlattEinsStufeEins) {
   EXPECT_NEAR(a.antworten[0][1], 825.75200527685649, 1e-9);
 }
 
-// One number over sheets 1..20 of every level: compare between compilers.
+// One number over sheets 1..20 of every level, the same in every build and
+// with either compiler: the texts and the answers' bits. A change of the
+// generator changes it on purpose; anything else that does is a fault.
 TEST(Aufgabe, Pruefsumme) {
   std::uint64_t h = 1469598103934665603ull;
   auto mische = [&](const void* p, std::size_t n) {
@@ -318,6 +320,7 @@ TEST(Aufgabe, Pruefsumme) {
       }
   std::printf("Prüfsumme Blatt 1..20, Stufen 1..3: %016llx\n", static_cast<unsigned long long>(h));
   RecordProperty("pruefsumme", std::to_string(h));
+  EXPECT_EQ(h, 0x893d998ff3cf8bd8ull);
 }
 
 }  // namespace
