@@ -416,7 +416,8 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
   double fx0 = device(a.x()), fy0 = device(a.y()), fx1 = device(b.x()), fy1 = device(b.y());
   auto inside = [w, h](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
   long long x0, y0, x1, y1;
-  if (inside(fx0, fy0) && inside(fx1, fy1)) {
+  const bool clipped = !(inside(fx0, fy0) && inside(fx1, fy1));
+  if (!clipped) {
     x0 = static_cast<long long>(fx0);
     y0 = static_cast<long long>(fy0);
     x1 = static_cast<long long>(fx1);
@@ -450,7 +451,14 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
       }
     }
   };
-  // One pixel per step at ratio 1 is the common case and the hot loop.
+  // One pixel per step at ratio 1 is the common case and the hot loop; a
+  // line with both ends inside needs no test per pixel.
+  if (s == 1 && !clipped) {
+    walk([bits, stride, pen](long long x, long long y) {
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
+    });
+    return;
+  }
   if (s == 1) {
     walk([bits, stride, w, h, pen](long long x, long long y) {
       if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
