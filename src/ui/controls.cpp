@@ -480,17 +480,42 @@ void PaintBox::lineTo(int x, int y) {
   pos_ = QPoint(x, y);
   rasterise(fitImage(), ratio_, from, pos_, pen_);
   if (ratio_ != 1) rasterise(fitFlat(), 1, from, pos_, pen_);
+  // Only the box round what was drawn is shown again, once after the whole
+  // drawing: copying the whole picture to the screen cost as much as
+  // drawing its lines. The ends are held to the widget (a line's part
+  // inside lies within them), with a pixel more for a line's width.
+  const int w = QWidget::width(), h = QWidget::height();
+  auto held = [](int v, int hi) { return std::clamp(v, -2, hi + 2); };
+  const int x0 = held(std::min(from.x(), x), w), x1 = held(std::max(from.x(), x), w);
+  const int y0 = held(std::min(from.y(), y), h), y1 = held(std::max(from.y(), y), h);
   if (!updatePending_) {
     updatePending_ = true;
-    update();
+    dirty_ = QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1));
+    QMetaObject::invokeMethod(this, &PaintBox::showDrawn, Qt::QueuedConnection);
+    return;
   }
+  dirty_.setLeft(std::min(dirty_.left(), x0 - 1));
+  dirty_.setTop(std::min(dirty_.top(), y0 - 1));
+  dirty_.setRight(std::max(dirty_.right(), x1 + 1));
+  dirty_.setBottom(std::max(dirty_.bottom(), y1 + 1));
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::showDrawn() {
   updatePending_ = false;
+  update(dirty_);
+}
+
+void PaintBox::paintEvent(QPaintEvent* e) {
   followRatio();
   QPainter p(this);
-  p.drawImage(0, 0, paintFlat_ ? flatImage() : fitImage());
+  const QImage& bild = paintFlat_ ? flatImage() : fitImage();
+  // At ratio 1 only the part asked for is copied.
+  if (bild.devicePixelRatio() == 1) {
+    const QRect r = e->rect() & rect();
+    p.drawImage(r.topLeft(), bild, r);
+  } else {
+    p.drawImage(0, 0, bild);
+  }
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {
