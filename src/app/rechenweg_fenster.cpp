@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -62,6 +63,9 @@ void RechenwegFenster::setzeZeilen(const QStringList& zeilen) {
   QTextDocument* doc = text_->document();
   if (zeilen.size() != zeilen_.size() || doc->blockCount() != zeilen.size()) {
     text_->setPlainText(zeilen.join(QLatin1Char('\n')));
+    // A line keeps its shaped glyphs after its layout: otherwise every
+    // repaint of the view shapes each line it shows once more.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     zeilen_ = zeilen;
     return;
   }
