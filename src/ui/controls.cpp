@@ -440,15 +440,14 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
     for (;;) {
       plot(x0, y0);
       if (x0 == x1 && y0 == y1) break;
+      // Both steps decided on the same e2 and taken without branches: the
+      // steps of a steep or flat line's minor axis come at no pattern the
+      // processor could predict.
       const long long e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
+      const bool schrittX = e2 >= dy, schrittY = e2 <= dx;
+      err += (schrittX ? dy : 0) + (schrittY ? dx : 0);
+      x0 += schrittX ? sx : 0;
+      y0 += schrittY ? sy : 0;
     }
   };
   // One pixel per step at ratio 1 is the common case and the hot loop; a
