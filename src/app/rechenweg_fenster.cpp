@@ -10,7 +10,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/rechenweg_text.h"
 
@@ -61,20 +63,49 @@ void RechenwegFenster::setzeZeilen(const QStringList& zeilen) {
   QTextDocument* doc = text_->document();
   if (zeilen.size() != zeilen_.size() || doc->blockCount() != zeilen.size()) {
     text_->setPlainText(zeilen.join(QLatin1Char('\n')));
+    // A line keeps its shaped glyphs after its layout: otherwise every
+    // repaint of the view shapes each line it shows once more.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     zeilen_ = zeilen;
     return;
   }
   QTextBlock block = doc->begin();
   for (qsizetype i = 0; i < zeilen.size(); ++i, block = block.next()) {
-    if (zeilen[i] == zeilen_[i]) continue;
-    // Positions, not cursor moves: a move lays out the old line first.
-    QTextCursor c(doc);
-    c.setPosition(block.position());
-    c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    if (zeilen[i].isEmpty())
-      c.removeSelectedText();
-    else
-      c.insertText(zeilen[i]);
+    const QString &alt = zeilen_[i], &neu = zeilen[i];
+    if (neu == alt) continue;
+    // Only the part between what both lines begin and end with: the layout
+    // takes a change whose removed and added characters together run past
+    // its line for one of several lines and repaints the whole view.
+    qsizetype vorn = 0;
+    const qsizetype kuerzer = std::min(alt.size(), neu.size());
+    while (vorn < kuerzer && alt[vorn] == neu[vorn]) ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorn && alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten])
+      ++hinten;
+    const qsizetype weg = alt.size() - vorn - hinten, dazu = neu.size() - vorn - hinten;
+    const int anfang = block.position() + static_cast<int>(vorn);
+    const QString teil = neu.mid(vorn, dazu);
+    // Positions, not cursor moves: a move lays out the old line first. In an
+    // edit block the cursor skips finding its x, which lays out the line
+    // once more; the block's change is the sum of its steps.
+    auto aendern = [doc](int von, qsizetype n, const QString& text) {
+      QTextCursor c(doc);
+      c.beginEditBlock();
+      c.setPosition(von);
+      c.setPosition(von + static_cast<int>(n), QTextCursor::KeepAnchor);
+      if (text.isEmpty())
+        c.removeSelectedText();
+      else
+        c.insertText(text);
+      c.endEditBlock();
+    };
+    if (weg + dazu <= alt.size() - vorn) {
+      aendern(anfang, weg, teil);
+    } else {
+      // Added, then removed: each change within the line.
+      if (dazu > 0) aendern(anfang + static_cast<int>(weg), 0, teil);
+      if (weg > 0) aendern(anfang, weg, QString());
+    }
   }
   zeilen_ = zeilen;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/fehler.h"
 
@@ -67,14 +68,19 @@ TDezimal Exakt(double v) {
   // Form: d.ddd...e+XX
   char* e = buf.data();
   while (e != ende && *e != 'e') ++e;
+  // The exact digits end long before the 770 asked for: only those up to
+  // the last nonzero one are kept, found eight zeros at a time.
+  const char* const anfang = buf.data() + 2;
+  const char* letzte = e;
+  while (letzte - anfang >= 8 && std::memcmp(letzte - 8, "00000000", 8) == 0) letzte -= 8;
+  while (letzte != anfang && letzte[-1] == '0') --letzte;
   d.ziffern.assign(1, buf[0]);
-  d.ziffern.append(buf.data() + 2, e);
+  d.ziffern.append(anfang, static_cast<std::size_t>(letzte - anfang));
   int exponent = 0;
   const char* p = e + 1;
   if (*p == '+') ++p;
   std::from_chars(p, ende, exponent);
   d.stellen = exponent + 1;
-  while (d.ziffern.back() == '0') d.ziffern.pop_back();
   return d;
 }
 

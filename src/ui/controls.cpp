@@ -416,7 +416,8 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
   double fx0 = device(a.x()), fy0 = device(a.y()), fx1 = device(b.x()), fy1 = device(b.y());
   auto inside = [w, h](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
   long long x0, y0, x1, y1;
-  if (inside(fx0, fy0) && inside(fx1, fy1)) {
+  const bool clipped = !(inside(fx0, fy0) && inside(fx1, fy1));
+  if (!clipped) {
     x0 = static_cast<long long>(fx0);
     y0 = static_cast<long long>(fy0);
     x1 = static_cast<long long>(fx1);
@@ -439,18 +440,24 @@ void rasterise(QImage& image, qreal ratio, QPoint a, QPoint b, QRgb pen) {
     for (;;) {
       plot(x0, y0);
       if (x0 == x1 && y0 == y1) break;
+      // Both steps decided on the same e2 and taken without branches: the
+      // steps of a steep or flat line's minor axis come at no pattern the
+      // processor could predict.
       const long long e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
+      const bool schrittX = e2 >= dy, schrittY = e2 <= dx;
+      err += (schrittX ? dy : 0) + (schrittY ? dx : 0);
+      x0 += schrittX ? sx : 0;
+      y0 += schrittY ? sy : 0;
     }
   };
-  // One pixel per step at ratio 1 is the common case and the hot loop.
+  // One pixel per step at ratio 1 is the common case and the hot loop; a
+  // line with both ends inside needs no test per pixel.
+  if (s == 1 && !clipped) {
+    walk([bits, stride, pen](long long x, long long y) {
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
+    });
+    return;
+  }
   if (s == 1) {
     walk([bits, stride, w, h, pen](long long x, long long y) {
       if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen;
@@ -472,17 +479,42 @@ void PaintBox::lineTo(int x, int y) {
   pos_ = QPoint(x, y);
   rasterise(fitImage(), ratio_, from, pos_, pen_);
   if (ratio_ != 1) rasterise(fitFlat(), 1, from, pos_, pen_);
+  // Only the box round what was drawn is shown again, once after the whole
+  // drawing: copying the whole picture to the screen cost as much as
+  // drawing its lines. The ends are held to the widget (a line's part
+  // inside lies within them), with a pixel more for a line's width.
+  const int w = QWidget::width(), h = QWidget::height();
+  auto held = [](int v, int hi) { return std::clamp(v, -2, hi + 2); };
+  const int x0 = held(std::min(from.x(), x), w), x1 = held(std::max(from.x(), x), w);
+  const int y0 = held(std::min(from.y(), y), h), y1 = held(std::max(from.y(), y), h);
   if (!updatePending_) {
     updatePending_ = true;
-    update();
+    dirty_ = QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1));
+    QMetaObject::invokeMethod(this, &PaintBox::showDrawn, Qt::QueuedConnection);
+    return;
   }
+  dirty_.setLeft(std::min(dirty_.left(), x0 - 1));
+  dirty_.setTop(std::min(dirty_.top(), y0 - 1));
+  dirty_.setRight(std::max(dirty_.right(), x1 + 1));
+  dirty_.setBottom(std::max(dirty_.bottom(), y1 + 1));
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::showDrawn() {
   updatePending_ = false;
+  update(dirty_);
+}
+
+void PaintBox::paintEvent(QPaintEvent* e) {
   followRatio();
   QPainter p(this);
-  p.drawImage(0, 0, paintFlat_ ? flatImage() : fitImage());
+  const QImage& bild = paintFlat_ ? flatImage() : fitImage();
+  // At ratio 1 only the part asked for is copied.
+  if (bild.devicePixelRatio() == 1) {
+    const QRect r = e->rect() & rect();
+    p.drawImage(r.topLeft(), bild, r);
+  } else {
+    p.drawImage(0, 0, bild);
+  }
 }
 
 void PaintBox::hideEvent(QHideEvent* e) {

@@ -187,6 +187,8 @@ class PaintBox : public QWidget, public fm::Canvas {
   QImage& fitFlat() const;
   // Takes over the widget's current ratio; a new one wipes the picture.
   void followRatio();
+  // Asks for the repaint of what the lines since the last call touched.
+  void showDrawn();
 
   mutable QImage image_;
   mutable QImage flat_;  // only while the ratio is not 1
@@ -194,6 +196,8 @@ class PaintBox : public QWidget, public fm::Canvas {
   QColor color_;
   QRgb pen_ = 0xFF000000u;
   QPoint pos_;
+  // Logical pixels the lines touched since the last showDrawn().
+  QRect dirty_;
   bool updatePending_ = false;
   bool paintFlat_ = false;
 };
