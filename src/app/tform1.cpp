@@ -851,6 +851,13 @@ void TForm1::createCommands() {
   UebenZeigen_ =
       aktion("UebenZeigen", QStringLiteral("Ü&ben …"), QKeySequence(), &TForm1::Ueben_zeigen);
   UebenZeigen_->setToolTip(QStringLiteral("Aufgaben mit Lösung und Arbeitsblätter"));
+  // A setting, not a command: no key, and it acts when printing or saving.
+  Schraegbild_ = new QAction(QStringLiteral("Sch&rägbild statt Kantenmodell"), this);
+  Schraegbild_->setObjectName(QStringLiteral("Schraegbild"));
+  Schraegbild_->setCheckable(true);
+  Schraegbild_->setToolTip(QStringLiteral(
+      "Beim Drucken und im SVG-Bild das Schrägbild mit gestrichelten verdeckten Kanten"));
+  connect(Schraegbild_, &QAction::toggled, this, [this](bool an) { schraegbild_ = an; });
   updateCommands();
 }
 
@@ -877,8 +884,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
     kontextmenue_ = new QMenu(this);
     kontextmenue_->setObjectName(QStringLiteral("Kontextmenue"));
     kontextmenue_->setToolTipsVisible(true);
-    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, NetzZeigen_,
-                                AnwendungZeigen_, UebenZeigen_});
+    kontextmenue_->addActions({BildSpeichern_, ArbeitsblattDrucken_, WerteKopieren_, Schraegbild_,
+                               NetzZeigen_, AnwendungZeigen_, UebenZeigen_});
     kontextmenue_->addSeparator();
     kontextmenue_->addAction(Hilfe_);
   }
@@ -902,13 +909,28 @@ void TForm1::Bild_speichern_unter(QObject*) {
   Bild_speichern(pfad);
 }
 
+namespace {
+
+// The school figure of the body with its ticked givens marked, where it is
+// chosen over the frame.
+std::optional<fm::TSchraegbild> Figur(bool gewaehlt, const fm::TKoerper& k,
+                                      const fm::TZahlformat& f) {
+  if (!gewaehlt) return std::nullopt;
+  return fm::Schraegbild(k, fm::FigurDerGegebenen(k, f));
+}
+
+}  // namespace
+
 void TForm1::Bild_speichern(const QString& pfad) {
   guarded([this, &pfad] {
-    fm::Bild_speichern(pfad, fm::Fensterbild(this, Zeichnung), k_, schalter(), Zeichnung->size(),
-                       [](QIODevice& ziel, QSize groesse) {
-                         return ui::SvgGeraet(ziel, groesse, QStringLiteral("Fundamira"),
-                                              QStringLiteral("Kantenmodell"));
-                       });
+    const std::optional<fm::TSchraegbild> figur = Figur(schraegbild_, k_, zahlformat());
+    const QString was = figur ? QStringLiteral("Schrägbild") : QStringLiteral("Kantenmodell");
+    fm::Bild_speichern(
+        pfad, fm::Fensterbild(this, Zeichnung), k_, schalter(), Zeichnung->size(),
+        [&was](QIODevice& ziel, QSize groesse) {
+          return ui::SvgGeraet(ziel, groesse, QStringLiteral("Fundamira"), was);
+        },
+        figur ? &*figur : nullptr);
   });
 }
 
@@ -931,6 +953,7 @@ void TForm1::Arbeitsblatt_drucken(QPagedPaintDevice& geraet) {
     blatt.k = k_;
     blatt.z = schalter();
     blatt.zeichnung = Zeichnung->size();
+    blatt.schraegbild = Figur(schraegbild_, k_, zahlformat());
     fm::Arbeitsblatt_drucken(geraet, blatt);
   });
 }

@@ -81,6 +81,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // the worksheet on a device already set up.
   void Bild_speichern(const QString& pfad);
   void Arbeitsblatt_drucken(QPagedPaintDevice& geraet);
+  // Printing and the SVG picture show the school figure instead of the frame.
+  bool schraegbild() const { return schraegbild_; }
   // The corner count and the thirteen quantities as label and edit show them.
   std::vector<fm::TWertzeile> Werte() const;
   // The record of the last pass, and its window once it was asked for.
@@ -228,7 +230,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   // the help window only once asked for, so start-up does not wait for them.
   QAction *BildSpeichern_ = nullptr, *ArbeitsblattDrucken_ = nullptr, *WerteKopieren_ = nullptr,
           *Hilfe_ = nullptr, *NetzZeigen_ = nullptr, *AnwendungZeigen_ = nullptr,
-          *UebenZeigen_ = nullptr;
+          *UebenZeigen_ = nullptr, *Schraegbild_ = nullptr;
+  bool schraegbild_ = false;
   QMenu* kontextmenue_ = nullptr;
   QTextBrowser* hilfe_ = nullptr;
   fm::TRechenweg rechenweg_;

@@ -6,6 +6,7 @@
 
 #include "calc/fehler.h"
 #include "export/bild.h"
+#include "export/schraegbild_malen.h"
 
 namespace fm {
 
@@ -57,10 +58,15 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
     p.setPen(QPen(Qt::gray, 0.2 * mm));
     p.drawRect(ziel);
     p.setClipRect(ziel);
-    p.translate(ziel.topLeft());
-    p.scale(massstab, massstab);
-    PainterCanvas c(p, z);
-    Drahtmodell(blatt.k, blatt.z, c);
+    if (blatt.schraegbild) {
+      p.setFont(schrift(10));
+      SchraegbildMalen(p, *blatt.schraegbild, ziel.adjusted(4 * mm, 4 * mm, -4 * mm, -4 * mm));
+    } else {
+      p.translate(ziel.topLeft());
+      p.scale(massstab, massstab);
+      PainterCanvas c(p, z);
+      Drahtmodell(blatt.k, blatt.z, c);
+    }
     p.restore();
     y = ziel.bottom() + 6 * mm;
   } else {

@@ -4,10 +4,12 @@
 
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "calc/koerper.h"
 #include "export/werte.h"
+#include "view/schraegbild.h"
 #include "view/zeichnen.h"
 
 class QPagedPaintDevice;
@@ -22,6 +24,8 @@ struct TArbeitsblatt {
   TKoerper k;
   TZeichenschalter z;
   QSize zeichnung;  // the drawing area's size, which the projection depends on
+  // Drawn instead of the wire frame where set, in a box of the same shape.
+  std::optional<TSchraegbild> schraegbild;
 };
 
 // Paints the worksheet on the device's current page; the layout follows the

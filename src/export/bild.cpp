@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFont>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "calc/fehler.h"
+#include "calc/namen.h"
+#include "export/schraegbild_malen.h"
 
 namespace fm {
 
@@ -77,6 +81,36 @@ QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse,
   return puffer.data();
 }
 
+TSchraegbildWahl FigurDerGegebenen(const TKoerper& k, const TZahlformat& f) {
+  TSchraegbildWahl w;
+  const bool d = k.Kegel && f.durchmesser;
+  TSchraegbildMass* const masse[] = {&w.a1, &w.a2, &w.h, &w.hs, &w.s};
+  for (int i = 1; i <= 5; ++i) {
+    if (!Angekreuzt(k, i)) continue;
+    const bool durch = d && i <= 2;
+    std::string name(durch ? (i == 1 ? "d1" : "d2") : GroessenName(i, k.Kegel));
+    const double wert = durch ? 2 * k.Groesse(i) : k.Groesse(i);
+    *masse[i - 1] = {true, name + " = " + MitEinheit(wert, TArt::Laenge, f)};
+  }
+  w.d1 = w.d2 = d;
+  return w;
+}
+
+QByteArray SvgSchraegbild(const TSchraegbild& b, QSize groesse, const SvgGeraet& svg) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  const std::unique_ptr<QPaintDevice> geraet = svg(puffer, groesse);
+  QPainter p(geraet.get());
+  QFont schrift(QStringLiteral("Arial"));
+  schrift.setPixelSize(std::max(10, std::min(groesse.width(), groesse.height()) / 36));
+  p.setFont(schrift);
+  // Room between the figure and the picture's border.
+  const double rand = std::min(groesse.width(), groesse.height()) / 25.0;
+  SchraegbildMalen(p, b, QRectF(QPointF(0, 0), QSizeF(groesse)).adjusted(rand, rand, -rand, -rand));
+  p.end();
+  return puffer.data();
+}
+
 namespace {
 
 // The usual causes in words of our own; the system's text (which follows the
@@ -108,9 +142,11 @@ void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>&
 }
 
 void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
-                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svgGeraet) {
+                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svgGeraet,
+                    const TSchraegbild* figur) {
   if (QFileInfo(pfad).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-    const QByteArray svg = SvgBild(k, z, groesse, svgGeraet);
+    const QByteArray svg =
+        figur ? SvgSchraegbild(*figur, groesse, svgGeraet) : SvgBild(k, z, groesse, svgGeraet);
     Datei_schreiben(pfad, [&svg](QIODevice& d) { return d.write(svg) == svg.size(); });
   } else {
     Datei_schreiben(pfad, [&bild](QIODevice& d) { return bild.save(&d, "PNG"); });

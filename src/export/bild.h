@@ -1,6 +1,6 @@
 #pragma once
 // The picture as a file: PNG (the clipboard picture) or SVG (the wire frame
-// as vector lines in its colours).
+// as vector lines in its colours, or the school figure).
 
 #include <QByteArray>
 #include <QColor>
@@ -13,8 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "calc/einheit.h"
 #include "calc/koerper.h"
 #include "view/canvas.h"
+#include "view/schraegbild.h"
 #include "view/zeichnen.h"
 
 class QIODevice;
@@ -57,12 +59,22 @@ using SvgGeraet = std::function<std::unique_ptr<QPaintDevice>(QIODevice& ziel, Q
 QByteArray SvgBild(const TKoerper& k, const TZeichenschalter& z, QSize groesse,
                    const SvgGeraet& svg);
 
+// The marks of the body's ticked givens the figure can show, labelled as
+// the window names them, with the value in the body's unit: "a1 = 8,00 cm",
+// a cone's "d1 = 16,00 cm" while it shows diameters.
+TSchraegbildWahl FigurDerGegebenen(const TKoerper& k, const TZahlformat& f);
+
+// The school figure as an SVG document of the drawing's size.
+QByteArray SvgSchraegbild(const TSchraegbild& b, QSize groesse, const SvgGeraet& svg);
+
 // Writes through a temporary file in the target folder that replaces the
 // target only when complete. Throws TFehler with a German message.
 void Datei_schreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben);
 
-// By the path's extension: ".svg" the frame, anything else the PNG picture.
+// By the path's extension: ".svg" the frame, or the figure where there is
+// one, anything else the PNG picture.
 void Bild_speichern(const QString& pfad, const QImage& bild, const TKoerper& k,
-                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svg);
+                    const TZeichenschalter& z, QSize groesse, const SvgGeraet& svg,
+                    const TSchraegbild* figur = nullptr);
 
 }  // namespace fm

@@ -340,6 +340,110 @@ TEST_F(Befehle, WorksheetShowsTheThirteenValuesAndTheStatus) {
   }
 }
 
+// The dashed strokes and the texts of an SVG.
+struct SvgInhalt {
+  int gestrichelt = 0;
+  QStringList texte;
+};
+
+SvgInhalt svgInhalt(const QString& pfad) {
+  QFile datei(pfad);
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+  const QByteArray svg = datei.readAll();
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  SvgInhalt inhalt;
+  QXmlStreamReader r(svg);
+  while (!r.atEnd()) {
+    r.readNext();
+    if (!r.isStartElement()) continue;
+    const QStringView muster = r.attributes().value("stroke-dasharray");
+    if (!muster.isEmpty() && muster != u"none") ++inhalt.gestrichelt;
+    if (r.name() == u"text") inhalt.texte << r.readElementText().simplified();
+  }
+  EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+  return inhalt;
+}
+
+// Chosen in the menu, the worksheet and the SVG show the school figure with
+// the ticked givens' labels; the PNG stays the screen's picture. Not chosen,
+// the SVG has the frame's plain lines only.
+TEST_F(Befehle, SchraegbildOnTheWorksheetAndInTheSvgWhenChosen) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  struct Fall {
+    const char* name;
+    std::function<void(Befehle&)> koerper;
+    QStringList marken;  // the labels of the givens the figure can mark
+  };
+  const Fall faelle[] = {
+      {"hexagonal frustum",
+       [](Befehle& t) { t.sechseck(); },
+       {"a1 = 8,00 cm", "a2 = 3,00 cm", "h = 4,00 cm"}},
+      {"cone by diameters",
+       [](Befehle& t) {
+         t.kegel();
+         t.f->Durchmesser->click();
+         settle(*t.f);
+       },
+       {"d1 = 16,00 cm", "d2 = 0,00 cm", "h = 4,00 cm"}},
+      {"pyramid in mm with hs given",
+       [](Befehle& t) {
+         t.f->CheckBox3->click();
+         t.f->CheckBox4->click();
+         t.f->Einheit_waehlen(TEinheit::mm);
+         settle(*t.f);
+         t.rechnen({{t.f->Edit4, "60"}});
+       },
+       {"a1 = 80,00 mm", "a2 = 0,00 mm", "hs = 60,00 mm"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    f = startForm();
+    fall.koerper(*this);
+    ASSERT_FALSE(f->Zeichnung->isHidden());
+
+    const QString kanten = ordner.filePath("kanten.svg");
+    f->Bild_speichern(kanten);
+    const SvgInhalt vorher = svgInhalt(kanten);
+    EXPECT_EQ(vorher.gestrichelt, 0);
+    EXPECT_TRUE(vorher.texte.isEmpty()) << vorher.texte.join('|').toStdString();
+
+    aktion("Schraegbild")->trigger();
+    ASSERT_TRUE(f->schraegbild());
+    const QString schraeg = ordner.filePath("schraeg.svg");
+    f->Bild_speichern(schraeg);
+    const SvgInhalt figur = svgInhalt(schraeg);
+    EXPECT_GT(figur.gestrichelt, 0) << "hidden edges dashed";
+    for (const QString& m : fall.marken)
+      EXPECT_TRUE(figur.texte.contains(m))
+          << m.toStdString() << " in " << figur.texte.join('|').toStdString();
+
+    const QString png = ordner.filePath("bild.png");
+    f->Bild_speichern(png);
+    EXPECT_EQ(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32),
+              Fensterbild(f.get(), f->Zeichnung).convertToFormat(QImage::Format_RGB32));
+
+    QFile::remove(pdf);
+    f->Arbeitsblatt_drucken(nullptr);
+    QProcess p;
+    p.start(pdftotext, {pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& m : fall.marken)
+      EXPECT_TRUE(text.contains(m)) << m.toStdString() << " in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("Status: " + f->Feld->caption())) << "the rest stays";
+
+    aktion("Schraegbild")->trigger();
+    QFile::remove(pdf);
+    f->Arbeitsblatt_drucken(nullptr);
+    p.start(pdftotext, {pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString ohne = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& m : fall.marken)
+      EXPECT_FALSE(ohne.contains(m)) << m.toStdString() << " without the figure";
+  }
+}
+
 TEST_F(Befehle, ValuesGoToTheClipboardAsColumnsOfNameValueAndUnit) {
   sechseck();
   aktiv();
@@ -426,8 +530,31 @@ TEST_F(Befehle, ContextMenuOnTheDrawingOffersWhatIsPossible) {
   QStringList namen;
   for (QAction* a : menue->actions())
     if (!a->isSeparator()) namen << a->objectName();
-  EXPECT_EQ(namen, (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren",
-                                "NetzZeigen", "AnwendungZeigen", "UebenZeigen", "Hilfe"}));
+  EXPECT_EQ(namen,
+            (QStringList{"BildSpeichern", "ArbeitsblattDrucken", "WerteKopieren", "Schraegbild",
+                         "NetzZeigen", "AnwendungZeigen", "UebenZeigen", "Hilfe"}));
+  // Each entry reachable by a letter of its own.
+  QStringList buchstaben;
+  for (QAction* a : menue->actions()) {
+    if (a->isSeparator()) continue;
+    const qsizetype i = a->text().indexOf(u'&');
+    ASSERT_GE(i, 0) << a->objectName().toStdString();
+    buchstaben << a->text().mid(i + 1, 1).toLower();
+  }
+  buchstaben.removeDuplicates();
+  EXPECT_EQ(buchstaben.size(), namen.size()) << buchstaben.join(' ').toStdString();
+  // The figure is a setting, off until chosen.
+  QAction* figur = aktion("Schraegbild");
+  EXPECT_EQ(figur->text().remove(u'&'), "Schrägbild statt Kantenmodell");
+  EXPECT_TRUE(figur->isCheckable());
+  EXPECT_FALSE(figur->isChecked());
+  EXPECT_FALSE(f->schraegbild());
+  EXPECT_EQ(figur->toolTip(),
+            "Beim Drucken und im SVG-Bild das Schrägbild mit gestrichelten verdeckten Kanten");
+  figur->trigger();
+  EXPECT_TRUE(f->schraegbild());
+  figur->trigger();
+  EXPECT_FALSE(f->schraegbild());
   for (QAction* a : menue->actions()) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   menue->close();
 
