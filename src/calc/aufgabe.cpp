@@ -253,6 +253,32 @@ bool Loesen(Aufgabe& a) {
   return true;
 }
 
+// The body the givens are taken from: nice edges (radii) 2-30 cm, a
+// tower's roof in metres of a house's size, and a nice height; `ordnen`
+// puts the wider edge where the exercise wants it. None where the edges are
+// equal or the body is unfit.
+template <class Ordnen>
+std::optional<TGroessen> Urkoerper(TZufall& z, const Aufgabe& a, Ordnen&& ordnen) {
+  const bool dach = a.kontext == TKontext::Turmdach;
+  const int bis = (dach ? 10 : 30) / (a.ecken == 0 ? 2 : 1);
+  double u = SchoeneLaenge(z, 2, bis), o = SchoeneLaenge(z, 2, bis);
+  if (u == o) return std::nullopt;
+  ordnen(u, o);
+  TGroessen ur{};
+  ur[A1] = u;
+  ur[A2] = o;
+  ur[H] = SchoeneLaenge(z, 2, dach ? 15 : 30);
+  try {
+    const TLoesung l = AlleKoerper(a.ecken, {A1, A2, H}, ur);
+    if (l.koerper.size() != 1) return std::nullopt;
+    ur = l.koerper[0];
+  } catch (const TGleitkommaFehler&) {
+    return std::nullopt;
+  }
+  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
+  return ur;
+}
+
 std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
   const TVorlage* v = nullptr;
   switch (a.stufe) {
@@ -268,26 +294,13 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
 
   // The body the givens are taken from: nice edges and height.
   const bool kegel = a.ecken == 0;
-  // Edges (radii) 2-30 cm, a tower's roof in metres of a house's size.
-  const bool dach = a.kontext == TKontext::Turmdach;
-  const int bis = (dach ? 10 : 30) / (kegel ? 2 : 1);
-  double u = SchoeneLaenge(z, 2, bis), o = SchoeneLaenge(z, 2, bis);
-  if (u == o) return std::nullopt;
   const bool winkel = a.stufe == 3;
-  if ((UntenBreiter(a.kontext) || winkel) && u < o) std::swap(u, o);
-  if (ObenBreiter(a.kontext) && u > o) std::swap(u, o);
-  TGroessen ur{};
-  ur[A1] = u;
-  ur[A2] = o;
-  ur[H] = SchoeneLaenge(z, 2, dach ? 15 : 30);
-  try {
-    const TLoesung l = AlleKoerper(a.ecken, {A1, A2, H}, ur);
-    if (l.koerper.size() != 1) return std::nullopt;
-    ur = l.koerper[0];
-  } catch (const TGleitkommaFehler&) {
-    return std::nullopt;
-  }
-  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
+  std::optional<TGroessen> koerper = Urkoerper(z, a, [&](double& u, double& o) {
+    if ((UntenBreiter(a.kontext) || winkel) && u < o) std::swap(u, o);
+    if (ObenBreiter(a.kontext) && u > o) std::swap(u, o);
+  });
+  if (!koerper) return std::nullopt;
+  TGroessen& ur = *koerper;
 
   const bool gemischt = a.stufe >= 2;
   // A cone's two edges both as diameters or both as radii.
@@ -342,27 +355,14 @@ std::optional<Aufgabe> VersuchWie(TZufall& z, const Aufgabe& vorbild) {
   a.loesung.clear();
   a.antworten.clear();
   a.ersatz = false;
-  const bool kegel = a.ecken == 0;
-  const bool dach = a.kontext == TKontext::Turmdach;
-  const int bis = (dach ? 10 : 30) / (kegel ? 2 : 1);
-  double u = SchoeneLaenge(z, 2, bis), o = SchoeneLaenge(z, 2, bis);
-  if (u == o) return std::nullopt;
   const bool obenBreiter = vorbild.loesung.empty()
                                ? ObenBreiter(a.kontext)
                                : vorbild.loesung[0][A2] > vorbild.loesung[0][A1];
-  if (obenBreiter != (o > u)) std::swap(u, o);
-  TGroessen ur{};
-  ur[A1] = u;
-  ur[A2] = o;
-  ur[H] = SchoeneLaenge(z, 2, dach ? 15 : 30);
-  try {
-    const TLoesung l = AlleKoerper(a.ecken, {A1, A2, H}, ur);
-    if (l.koerper.size() != 1) return std::nullopt;
-    ur = l.koerper[0];
-  } catch (const TGleitkommaFehler&) {
-    return std::nullopt;
-  }
-  if (!Brauchbar(ur, a.kontext)) return std::nullopt;
+  std::optional<TGroessen> koerper = Urkoerper(z, a, [&](double& u, double& o) {
+    if (obenBreiter != (o > u)) std::swap(u, o);
+  });
+  if (!koerper) return std::nullopt;
+  TGroessen& ur = *koerper;
 
   bool anders = false;
   for (const TAngabe& v : vorbild.gegeben) {

@@ -39,13 +39,13 @@ void Gestrichelt(std::vector<TPunkt>& striche, const std::vector<TPunktD>& pixel
 
 }  // namespace
 
-TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand) {
+TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int rand) {
   TNetzAbbildung a;
   const double b = std::max(1, breite - 2 * rand), h = std::max(1, hoehe - 2 * rand);
-  const double nb = std::max(netz.breite(), 1e-300), nh = std::max(netz.hoehe(), 1e-300);
+  const double nb = std::max(max.x - min.x, 1e-300), nh = std::max(max.y - min.y, 1e-300);
   a.pixelJeEinheit = std::min(b / nb, h / nh);
   const double x0 = (breite - nb * a.pixelJeEinheit) / 2, y0 = (hoehe - nh * a.pixelJeEinheit) / 2;
-  a.ursprung = {x0 - netz.min.x * a.pixelJeEinheit, y0 + netz.max.y * a.pixelJeEinheit};
+  a.ursprung = {x0 - min.x * a.pixelJeEinheit, y0 + max.y * a.pixelJeEinheit};
   return a;
 }
 

@@ -16,9 +16,12 @@ struct TNetzAbbildung {
   }
 };
 
-// The largest picture of the net that leaves `rand` pixels free around it,
-// centred.
-TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand);
+// The largest picture of the box min..max (y up) that leaves `rand` pixels
+// free around it, centred.
+TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int rand);
+inline TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand) {
+  return Einpassen(netz.min, netz.max, breite, hoehe, rand);
+}
 
 // The fill marks' lines and labels, on screen and on paper.
 inline constexpr TFarbe kEichstrichFarbe = kBlau;

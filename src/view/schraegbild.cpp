@@ -209,13 +209,7 @@ TSchraegbild Schraegbild(const TKoerper& k, const TSchraegbildWahl& wahl) {
 }
 
 TNetzAbbildung SchraegbildEinpassen(const TSchraegbild& bild, int breite, int hoehe, int rand) {
-  TNetzAbbildung a;
-  const double b = std::max(1, breite - 2 * rand), h = std::max(1, hoehe - 2 * rand);
-  const double nb = std::max(bild.breite(), 1e-300), nh = std::max(bild.hoehe(), 1e-300);
-  a.pixelJeEinheit = std::min(b / nb, h / nh);
-  const double x0 = (breite - nb * a.pixelJeEinheit) / 2, y0 = (hoehe - nh * a.pixelJeEinheit) / 2;
-  a.ursprung = {x0 - bild.min.x * a.pixelJeEinheit, y0 + bild.max.y * a.pixelJeEinheit};
-  return a;
+  return Einpassen(bild.min, bild.max, breite, hoehe, rand);
 }
 
 TPunktD Textmitte(const TSchraegText& t, double b, double h) {
