@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "calc/anwendung.h"
 #include "calc/fehler.h"
 
 namespace fm {
@@ -89,6 +90,8 @@ struct TVorlage {
   std::array<int, 2> immer;  // 0: none
   std::array<int, 3> dazu;   // 0: none
   bool nurPyramide = false;
+  // A given of the body in use after the body's three; 0: none.
+  int zusatz = 0;
 };
 
 using namespace nr;
@@ -106,7 +109,7 @@ constexpr std::array<TVorlage, 6> kStufe2 = {{
     {{G1, G2, H}, {V, 0}, {M, O, 0}},
     {{G1, H, V}, {A2, 0}, {M, 0, 0}},
 }};
-constexpr std::array<TVorlage, 8> kStufe3 = {{
+constexpr std::array<TVorlage, 12> kStufe3 = {{
     {{A1, A2, ALPHA}, {H, 0}, {V, M, 0}},
     {{A1, H, ALPHA}, {A2, 0}, {V, O, 0}},
     {{A1, A2, BETA}, {H, S}, {V, 0, 0}, true},
@@ -116,7 +119,95 @@ constexpr std::array<TVorlage, 8> kStufe3 = {{
     // These admit two bodies for many values; both are asked.
     {{A1, H, M}, {A2, 0}, {V, 0, 0}},
     {{A1, HS, V}, {A2, H}, {0, 0, 0}},
+    // The body in use: a fill mark's height, a filling, a mass, a density.
+    {{A1, A2, H}, {FUELLHOEHE, 0}, {V, 0, 0}, false, FUELLMENGE},
+    {{A1, A2, H}, {FUELLMENGE, 0}, {V, 0, 0}, false, FUELLHOEHE},
+    {{A1, A2, H}, {V, MASSE}, {0, 0, 0}, false, DICHTE},
+    {{A1, A2, H}, {DICHTE, 0}, {V, 0, 0}, false, MASSE},
 }};
+
+// The materials a Werkstück is made of in exercises.
+constexpr std::array<std::string_view, 6> kWerkstoffe = {"Eisen/Stahl", "Aluminium", "Kupfer",
+                                                         "Blei",        "Glas",      "Beton"};
+
+int MaterialNummer(std::string_view name) {
+  for (std::size_t i = 0; i < kMaterialAnzahl; ++i)
+    if (kMaterialien[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The body of g standing on its lower base.
+TGefaess GefaessAus(const TGroessen& g, int ecken) {
+  TGefaess f;
+  f.unten = g[A1];
+  f.oben = g[A2];
+  f.h = g[H];
+  f.hs = g[HS];
+  f.s = g[S];
+  f.c = g[G1] / (g[A1] * g[A1]);
+  f.V = g[V];
+  f.kegel = ecken == 0;
+  f.ecken = ecken;
+  return f;
+}
+
+// A mass in grams or kg as m asks it.
+double Gramm(double w, const TMass& m) {
+  return m.kilogramm ? w * 1000 : w;
+}
+
+// The given of the body in use: a fill volume or height of `anteil` percent
+// of the body, its material's density, or its mass; nice values only, and
+// none where they would not be.
+std::optional<TAngabe> AnwendungsAngabe(const Aufgabe& a, const TGroessen& ur, int i, int anteil) {
+  TMass m{i, false, a.grundeinheit, false};
+  const double kubik = KubikzentimeterJeEinheit(a.grundeinheit);
+  switch (i) {
+    case FUELLMENGE: {
+      // Litres with one decimal from a litre on, else tens of cm³.
+      const double cm3 = ur[V] * kubik * anteil / 100;
+      double x = 0;
+      if (ur[V] * kubik >= 1000) {
+        m.liter = true;
+        x = std::round(cm3 / 100) / 10;
+      } else {
+        x = std::round(cm3 / 10) * 10;
+      }
+      const double v = InGrundeinheit(x, m, a.grundeinheit);
+      if (!(v >= 0.1 * ur[V] && v <= 0.9 * ur[V])) return std::nullopt;
+      return TAngabe{m, x};
+    }
+    case FUELLHOEHE: {
+      const double x = std::round(ur[H] * anteil / 100);
+      if (!(x >= 1 && x <= 0.9 * ur[H])) return std::nullopt;
+      return TAngabe{m, x};
+    }
+    case DICHTE:
+      if (a.material < 0) return std::nullopt;
+      return TAngabe{m, kMaterialien[a.material].dichte};
+    case MASSE: {
+      if (a.material < 0) return std::nullopt;
+      const double g = kMaterialien[a.material].dichte * ur[V] * kubik;
+      if (g >= 1000) {
+        m.kilogramm = true;
+        const double kg = std::round(g / 100) / 10;
+        return kg > 0 ? std::optional<TAngabe>(TAngabe{m, kg}) : std::nullopt;
+      }
+      const double x = std::round(g);
+      return x >= 1 ? std::optional<TAngabe>(TAngabe{m, x}) : std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+// The value of the given of quantity i in grundeinheit (cubed), grams or
+// g/cm³; NaN where none is given.
+double Gegeben(const Aufgabe& a, int i) {
+  for (const TAngabe& g : a.gegeben)
+    if (g.mass.groesse == i)
+      return i == MASSE ? Gramm(g.wert, g.mass) : InGrundeinheit(g.wert, g.mass, a.grundeinheit);
+  return std::nan("");
+}
 
 bool UntenBreiter(TKontext k) {
   return k == TKontext::Turmdach || k == TKontext::Lampenschirm;
@@ -199,6 +290,10 @@ std::optional<TAngabe> Angabe(TZufall& z, int i, double wert, const Aufgabe& a, 
 }
 
 TKontext KontextFuer(TZufall& z, int stufe, const TVorlage& v) {
+  // A filling needs a vessel, a mass or density a Werkstück.
+  if (v.zusatz == FUELLMENGE || v.zusatz == FUELLHOEHE)
+    return z.Eins(std::array{TKontext::Eimer, TKontext::Messbecher, TKontext::Blumentopf});
+  if (v.zusatz != 0) return TKontext::Werkstueck;
   const bool winkel =
       HatGroesse(v.gegeben, ALPHA) || HatGroesse(v.gegeben, BETA) || HatGroesse(v.gegeben, HG);
   if (z.Je(2, 5)) return TKontext::Keiner;
@@ -216,13 +311,17 @@ TKontext KontextFuer(TZufall& z, int stufe, const TVorlage& v) {
 bool Loesen(Aufgabe& a) {
   TGroessen werte{};
   std::array<int, 3> g{};
-  for (std::size_t j = 0; j < 3; ++j) {
-    const TAngabe& an = a.gegeben[j];
+  std::size_t j = 0;
+  for (const TAngabe& an : a.gegeben) {
+    if (Anwendungsgroesse(an.mass.groesse)) continue;
+    if (j == 3) return false;
     double w = InGrundeinheit(an.wert, an.mass, a.grundeinheit);
     if (an.mass.durchmesser) w /= 2;
     g[j] = an.mass.groesse;
-    werte[g[j]] = w;
+    werte[static_cast<std::size_t>(g[j])] = w;
+    ++j;
   }
+  if (j != 3) return false;
   TLoesung l;
   try {
     l = AlleKoerper(a.ecken, g, werte);
@@ -239,10 +338,10 @@ bool Loesen(Aufgabe& a) {
     if (!Brauchbar(k, a.kontext)) return false;
   a.loesung = l.koerper;
   a.antworten.clear();
-  for (const TGroessen& k : a.loesung) {
+  for (std::size_t k = 0; k < a.loesung.size(); ++k) {
     std::vector<double> z;
     for (const TMass& m : a.gefragt) {
-      const double w = Wert(k, m, a.grundeinheit);
+      const double w = Wert(a, k, m);
       if (!std::isfinite(w)) return false;
       z.push_back(w);
     }
@@ -294,7 +393,7 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
 
   // The body the givens are taken from: nice edges and height.
   const bool kegel = a.ecken == 0;
-  const bool winkel = a.stufe == 3;
+  const bool winkel = a.stufe == 3 && v->zusatz == 0;
   std::optional<TGroessen> koerper = Urkoerper(z, a, [&](double& u, double& o) {
     if ((UntenBreiter(a.kontext) || winkel) && u < o) std::swap(u, o);
     if (ObenBreiter(a.kontext) && u > o) std::swap(u, o);
@@ -313,14 +412,25 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
     if (ArtDerGroesse(i) == TArt::Laenge && !(l >= 1 && l <= 60)) return std::nullopt;
     a.gegeben.push_back(*an);
   }
+  if (v->zusatz != 0) {
+    if (v->zusatz == DICHTE || v->zusatz == MASSE) a.material = MaterialNummer(z.Eins(kWerkstoffe));
+    const std::optional<TAngabe> an = AnwendungsAngabe(a, ur, v->zusatz, z.Bereich(25, 85));
+    if (!an) return std::nullopt;
+    a.gegeben.push_back(*an);
+  }
 
   // Asked: the fixed ones, then one or more of the others.
+  const double kubik = KubikzentimeterJeEinheit(a.grundeinheit);
   auto frage = [&](int i) {
     TMass m{i, false, a.grundeinheit, false};
     if (i == A1 || i == A2) m.durchmesser = durchmesser;
     if (i == V && a.grundeinheit == TEinheit::cm &&
         (ObenBreiter(a.kontext) || (gemischt && z.Je(1, 3))))
       m.liter = true;
+    // A filling in litres where the vessel holds one.
+    if (i == FUELLMENGE) m.liter = ur[V] * kubik >= 1000;
+    if (i == MASSE)
+      m.kilogramm = a.material >= 0 && kMaterialien[a.material].dichte * ur[V] * kubik >= 1000;
     a.gefragt.push_back(m);
   };
   for (int i : v->immer)
@@ -342,6 +452,9 @@ std::optional<Aufgabe> Versuch(TZufall& z, Aufgabe a) {
   for (std::size_t k = 0; k < 3; ++k)
     if (nehmen[k]) frage(v->dazu[k]);
   if (a.gefragt.empty()) return std::nullopt;
+  // The body first, as a pupil computes it.
+  std::stable_partition(a.gefragt.begin(), a.gefragt.end(),
+                        [](const TMass& m) { return !Anwendungsgroesse(m.groesse); });
   if (!Loesen(a)) return std::nullopt;
   a.text = Aufgabentext(a);
   return a;
@@ -367,6 +480,13 @@ std::optional<Aufgabe> VersuchWie(TZufall& z, const Aufgabe& vorbild) {
   bool anders = false;
   for (const TAngabe& v : vorbild.gegeben) {
     const TMass& m = v.mass;
+    if (Anwendungsgroesse(m.groesse)) {
+      std::optional<TAngabe> an = AnwendungsAngabe(a, ur, m.groesse, z.Bereich(25, 85));
+      // In the unit of vorbild's: a filling in l stays in l.
+      if (!an || an->mass != m) return std::nullopt;
+      a.gegeben.push_back(*an);
+      continue;
+    }
     const double w = Wert(ur, m, a.grundeinheit);
     double x = 0;
     switch (ArtDerGroesse(m.groesse)) {
@@ -430,9 +550,37 @@ double InGrundeinheit(double wert, const TMass& m, TEinheit grundeinheit) {
 }
 
 double Wert(const TGroessen& g, const TMass& m, TEinheit grundeinheit) {
+  if (Anwendungsgroesse(m.groesse)) return std::nan("");
   double w = g[static_cast<std::size_t>(m.groesse)];
   if (m.durchmesser) w *= 2;
   return MalZehnHoch(w, -Exponent(m, grundeinheit));
+}
+
+double Wert(const Aufgabe& a, std::size_t k, const TMass& m) {
+  const TGroessen& g = a.loesung.at(k);
+  if (!Anwendungsgroesse(m.groesse)) return Wert(g, m, a.grundeinheit);
+  const TGefaess f = GefaessAus(g, a.ecken);
+  const double kubik = KubikzentimeterJeEinheit(a.grundeinheit);
+  double w = std::nan("");
+  switch (m.groesse) {
+    case FUELLHOEHE: {
+      const double v = Gegeben(a, FUELLMENGE);
+      if (v >= 0 && v <= g[V]) w = Fuellhoehe(f, v);
+      break;
+    }
+    case FUELLMENGE: {
+      const double x = Gegeben(a, FUELLHOEHE);
+      if (x >= 0 && x <= g[H]) w = Fuellmenge(f, x);
+      break;
+    }
+    case MASSE: {
+      const double g_ = Gegeben(a, DICHTE) * g[V] * kubik;
+      return m.kilogramm ? g_ / 1000 : g_;
+    }
+    case DICHTE: return Gegeben(a, MASSE) / (g[V] * kubik);
+    default: break;
+  }
+  return MalZehnHoch(w, -Exponent(m, a.grundeinheit));
 }
 
 Aufgabe AufgabeZiehen(std::uint64_t blatt, int stufe, int nr) {

@@ -40,6 +40,8 @@ struct TMass {
   // liter is set; angles in degrees whatever einheit says.
   TEinheit einheit = TEinheit::cm;
   bool liter = false;
+  // A mass in kg rather than g (densities are in g/cm³).
+  bool kilogramm = false;
   friend bool operator==(const TMass&, const TMass&) = default;
 };
 
@@ -48,9 +50,13 @@ struct TAngabe {
   double wert = 0;  // as the text writes it: whole or one decimal
 };
 
-// Fill heights and masses are to come as asked (or given) quantities with
-// numbers beyond nr::HG; Wert() and the text tables in aufgabe_text.cpp are
-// the places that then learn them.
+// The body in use: a given or asked fill height, fill volume, mass or
+// density (the quantities beyond nr::HG). The body stands on its lower base
+// (a1 / r1) and is filled with water.
+constexpr bool Anwendungsgroesse(int groesse) {
+  return groesse > nr::HG;
+}
+
 struct Aufgabe {
   std::uint64_t blatt = 0;
   int stufe = 1;
@@ -60,7 +66,8 @@ struct Aufgabe {
   int vorlage = 0;  // which of the level's sentence patterns the text uses
   // The unit the solution is in (cm, or m for a Turmdach).
   TEinheit grundeinheit = TEinheit::cm;
-  std::vector<TAngabe> gegeben;  // three
+  // Three of the body, then at most one of the body in use.
+  std::vector<TAngabe> gegeben;
   std::vector<TMass> gefragt;
   std::string text;
   // Every body the givens admit, in order of increasing h (with h given:
@@ -71,6 +78,9 @@ struct Aufgabe {
   std::vector<std::vector<double>> antworten;
   // No draw passed within the bound: the fixed exercise of the level.
   bool ersatz = false;
+  // The body's material (its place in kMaterialien) where its mass or
+  // density is asked; -1 for none.
+  int material = -1;
 };
 
 inline constexpr int kStufen = 3;
@@ -89,8 +99,12 @@ std::vector<Aufgabe> Blatt(std::uint64_t blatt, int stufe, int anzahl);
 // vorbild itself.
 Aufgabe AufgabeWie(const Aufgabe& vorbild, std::uint64_t blatt, int gruppe = 1);
 
-// Quantity m of body g (values in grundeinheit) in m's unit.
+// Quantity m of body g (values in grundeinheit) in m's unit; NaN for a
+// quantity of the body in use.
 double Wert(const TGroessen& g, const TMass& m, TEinheit grundeinheit);
+// Any quantity m of body k of the exercise in m's unit, those of the body in
+// use from its givens.
+double Wert(const Aufgabe& a, std::size_t k, const TMass& m);
 // A value in m's unit in grundeinheit (diameters stay diameters).
 double InGrundeinheit(double wert, const TMass& m, TEinheit grundeinheit);
 
@@ -99,7 +113,13 @@ std::string Symbol(const TMass& m, bool kegel);
 // A value with its unit as texts write it: the program's number format
 // without trailing zeros, "24 cm", "2,5 l", "65°".
 std::string Wertangabe(double wert, const TMass& m);
+// The unit as texts write it: "cm", "cm²", "l", "kg", "g/cm³", "°".
+std::string Einheitangabe(const TMass& m);
 // The exercise's text from its data (AufgabeZiehen sets it).
 std::string Aufgabentext(const Aufgabe& a);
+// The working of the asked quantities of the body in use for body k, the
+// formulas with numbers ("m = ρ · V = 7,85 g/cm³ · 1200 cm³ = 9420 g");
+// empty where none is asked. The rest of the working is the body's.
+std::vector<std::string> AnwendungsRechenweg(const Aufgabe& a, std::size_t k, char sep);
 
 }  // namespace fm

@@ -2,10 +2,13 @@
 // a context, phrased as textbooks do. Every value comes from the exercise's
 // data, formatted once by Wertangabe.
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/anwendung.h"
 #include "calc/aufgabe.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
@@ -64,6 +67,10 @@ TWort Wort(const TMass& m, bool kegel) {
                 "die Höhe seines ganzen Kegels"};
       return {"die Höhe der ganzen Pyramide", "die Höhe der ganzen Pyramide",
               "die Höhe seiner ganzen Pyramide"};
+    case FUELLHOEHE: return {"die Füllhöhe", "die Füllhöhe", "seine Füllhöhe"};
+    case FUELLMENGE: return {"die Füllmenge", "die Füllmenge", "seine Füllmenge"};
+    case MASSE: return {"die Masse", "die Masse", "seine Masse"};
+    case DICHTE: return {"die Dichte", "die Dichte", "seine Dichte"};
   }
   return {"", "", ""};
 }
@@ -140,6 +147,7 @@ std::string MitSymbol(const TAngabe& g, bool kegel) {
 std::string Einheitshinweis(const TMass& m, TEinheit grund) {
   if (m.liter) return " (in l)";
   const TArt art = ArtDerGroesse(m.groesse);
+  if (art == TArt::Masse || art == TArt::Dichte) return Kette({" (in ", Einheitangabe(m), ")"});
   if (art != TArt::Winkel && m.einheit != grund)
     return Kette({" (in ", Einheitzeichen(m.einheit, art), ")"});
   return "";
@@ -231,6 +239,88 @@ std::string MitKontext(const Aufgabe& a) {
   return t;
 }
 
+// "Stahl" for "Eisen/Stahl", "Holz" for "Holz (Fichte)".
+std::string Stoff(int material) {
+  std::string_view n = kMaterialien[material].name;
+  if (const std::size_t strich = n.find('/'); strich != std::string_view::npos)
+    n = n.substr(strich + 1);
+  return std::string(n.substr(0, n.find(" (")));
+}
+
+const TAngabe* Angabe(const Aufgabe& a, int groesse) {
+  for (const TAngabe& g : a.gegeben)
+    if (g.mass.groesse == groesse) return &g;
+  return nullptr;
+}
+
+// A vessel filled, or a Werkstück of a material, with the body's givens as
+// the context texts write them and the questions of the body in use last.
+std::string MitAnwendung(const Aufgabe& a) {
+  const bool kegel = a.ecken == 0;
+  const TDing d = Ding(a.kontext);
+  const bool werkstueck = a.kontext == TKontext::Werkstueck;
+  const std::string er = d.saechlich ? "es" : "er";
+  std::string t = werkstueck ? (Angabe(a, DICHTE) ? "Ein Werkstück aus " + Stoff(a.material)
+                                                  : std::string("Ein Werkstück"))
+                             : std::string(d.nom);
+  t += " hat die Form eines " + Koerper(a.ecken, 2);
+  const TAngabe* unten = Angabe(a, A1);
+  const TAngabe* oben = Angabe(a, A2);
+  if (unten && oben) {
+    const char* mehrzahl = unten->mass.durchmesser ? "Durchmessern"
+                           : kegel                 ? "Radien"
+                                                   : "Grundkanten";
+    t += Kette({" mit den ", mehrzahl, " ", Wertangabe(unten->wert, unten->mass),
+                d.gefaess ? " (Boden) und " : " (unten) und ", Wertangabe(oben->wert, oben->mass),
+                d.gefaess ? " (Öffnung)" : " (oben)"});
+  }
+  t += ".";
+  for (const TAngabe& g : a.gegeben) {
+    const std::string w = Wertangabe(g.wert, g.mass);
+    switch (g.mass.groesse) {
+      case A1:
+      case A2:
+        if (unten && oben) break;
+        [[fallthrough]];
+      default: t += Kette({" ", Gross(Wort(g.mass, kegel).nom), " beträgt ", w, "."}); break;
+      case H: t += Kette({" ", Gross(er), " ist ", w, " hoch."}); break;
+      case FUELLHOEHE:
+        t += Kette({" ", Gross(er), " ist bis zur Höhe ", w, " mit Wasser gefüllt."});
+        break;
+      // Said with its question.
+      case FUELLMENGE: break;
+      case DICHTE: t += Kette({" ", Stoff(a.material), " hat die Dichte ", w, "."}); break;
+      case MASSE: t += Kette({" ", Gross(er), " wiegt ", w, "."}); break;
+    }
+  }
+  std::vector<std::string> koerper;
+  std::string fragen;
+  for (const TMass& m : a.gefragt) {
+    switch (m.groesse) {
+      case FUELLHOEHE:
+        fragen += Kette({" In welcher Höhe über dem Boden muss der Eichstrich für ",
+                         Wertangabe(Angabe(a, FUELLMENGE)->wert, Angabe(a, FUELLMENGE)->mass),
+                         " stehen? Gib die Füllhöhe in ", Einheitangabe(m), " an."});
+        break;
+      case FUELLMENGE:
+        fragen += m.liter ? " Wie viel Liter Wasser sind darin?"
+                          : Kette({" Wie viel Wasser (in ", Einheitangabe(m), ") ist darin?"});
+        break;
+      case MASSE:
+        fragen += Kette({" Wie schwer ist ", er, Einheitshinweis(m, a.grundeinheit), "?"});
+        break;
+      case DICHTE:
+        fragen += Kette({" Welche Dichte hat der Stoff", Einheitshinweis(m, a.grundeinheit), "?"});
+        break;
+      default:
+        koerper.push_back(
+            Kette({Wort(m, kegel).akk, " ", Symbol(m, kegel), Einheitshinweis(m, a.grundeinheit)}));
+    }
+  }
+  if (!koerper.empty()) t += Kette({" Berechne ", Aufzaehlung(koerper), "."});
+  return t + fragen;
+}
+
 }  // namespace
 
 std::string Symbol(const TMass& m, bool kegel) {
@@ -246,17 +336,122 @@ std::string Wertangabe(double wert, const TMass& m) {
     while (t.back() == '0') t.pop_back();
     if (t.back() == ',') t.pop_back();
   }
-  if (m.liter) return t + " l";
-  const TArt art = ArtDerGroesse(m.groesse);
-  const std::string z = Einheitzeichen(m.einheit, art);
+  const std::string z = Einheitangabe(m);
   if (z.empty()) return t;
-  return art == TArt::Winkel ? t + z : t + " " + z;
+  return ArtDerGroesse(m.groesse) == TArt::Winkel ? t + z : t + " " + z;
+}
+
+std::string Einheitangabe(const TMass& m) {
+  if (m.liter) return "l";
+  const TArt art = ArtDerGroesse(m.groesse);
+  if (art == TArt::Masse && m.kilogramm) return "kg";
+  return Einheitzeichen(m.einheit, art);
 }
 
 std::string Aufgabentext(const Aufgabe& a) {
-  std::string t = a.kontext == TKontext::Keiner ? OhneKontext(a) : MitKontext(a);
+  bool anwendung = false;
+  for (const TAngabe& g : a.gegeben) anwendung = anwendung || Anwendungsgroesse(g.mass.groesse);
+  std::string t = anwendung                       ? MitAnwendung(a)
+                  : a.kontext == TKontext::Keiner ? OhneKontext(a)
+                                                  : MitKontext(a);
   if (a.loesung.size() > 1) t += " Gib alle Lösungen an.";
   return t;
+}
+
+}  // namespace fm
+
+namespace fm {
+
+std::vector<std::string> AnwendungsRechenweg(const Aufgabe& a, std::size_t k, char sep) {
+  using namespace nr;
+  std::vector<std::string> z;
+  if (k >= a.loesung.size()) return z;
+  const TGroessen& g = a.loesung[k];
+  const bool kegel = a.ecken == 0;
+  const std::string e = Einheitname(a.grundeinheit);
+  const std::string kubik = Einheitzeichen(a.grundeinheit, TArt::Volumen);
+  const std::string flaeche = Einheitzeichen(a.grundeinheit, TArt::Flaeche);
+  const auto zahl = [&](double w) { return Wertformat(w, sep); };
+  const std::string u = kegel ? "r" : "a";
+  const std::string u1 = std::string(GroessenName(A1, kegel)),
+                    u2 = std::string(GroessenName(A2, kegel));
+  const std::string gx = "Gr(x)";
+  // The edge and base at height x, and the volume up to it.
+  const auto bisX = [&](double x) {
+    const double ex = g[A1] + (g[A2] - g[A1]) * x / g[H];
+    const double gr = g[G1] * (ex / g[A1]) * (ex / g[A1]);
+    z.push_back(Kette({u,
+                       "(x) = ",
+                       u1,
+                       " + (",
+                       u2,
+                       " − ",
+                       u1,
+                       ") · x / h = ",
+                       zahl(g[A1]),
+                       " + (",
+                       zahl(g[A2]),
+                       " − ",
+                       zahl(g[A1]),
+                       ") · ",
+                       zahl(x),
+                       " / ",
+                       zahl(g[H]),
+                       " = ",
+                       zahl(ex),
+                       " ",
+                       e}));
+    z.push_back(Kette({gx, " = Gr1 · (", u, "(x) / ", u1, ")² = ", zahl(gr), " ", flaeche}));
+    return gr;
+  };
+  for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
+    const TMass& m = a.gefragt[j];
+    const double antwort = k < a.antworten.size() ? a.antworten[k][j] : Wert(a, k, m);
+    const std::string w = Kette({zahl(antwort), " ", Einheitangabe(m)});
+    switch (m.groesse) {
+      case FUELLMENGE: {
+        const TAngabe* x = Angabe(a, FUELLHOEHE);
+        const double xg = InGrundeinheit(x->wert, x->mass, a.grundeinheit);
+        const double gr = bisX(xg);
+        const double v = xg / 3 * (g[G1] + std::sqrt(g[G1] * gr) + gr);
+        std::string t = Kette({"Füllmenge = x / 3 · (Gr1 + √(Gr1 · ", gx, ") + ", gx,
+                               ") = ", zahl(xg), " / 3 · (", zahl(g[G1]), " + √(", zahl(g[G1]),
+                               " · ", zahl(gr), ") + ", zahl(gr), ") = ", zahl(v), " ", kubik});
+        if (m.liter || m.einheit != a.grundeinheit) t += " = " + w;
+        z.push_back(t);
+        break;
+      }
+      case FUELLHOEHE: {
+        const TAngabe* v = Angabe(a, FUELLMENGE);
+        const double vg = InGrundeinheit(v->wert, v->mass, a.grundeinheit);
+        const double x = InGrundeinheit(antwort, m, a.grundeinheit);
+        const double gr = g[G1] * std::pow((g[A1] + (g[A2] - g[A1]) * x / g[H]) / g[A1], 2);
+        z.push_back(Kette({"x / 3 · (Gr1 + √(Gr1 · ", gx, ") + ", gx, ") = ", zahl(vg), " ", kubik,
+                           " mit ", u, "(x) = ", u1, " + (", u2, " − ", u1, ") · x / h"}));
+        z.push_back(Kette({"⇒ Füllhöhe x = ", w, " (", gx, " = ", zahl(gr), " ", flaeche, ")"}));
+        break;
+      }
+      case MASSE: {
+        const TAngabe* r = Angabe(a, DICHTE);
+        const double cm3 = g[V] * KubikzentimeterJeEinheit(a.grundeinheit);
+        std::string t = Kette({"Masse = Dichte · V = ", Wertangabe(r->wert, r->mass), " · ",
+                               zahl(cm3), " cm³ = ", zahl(cm3 * r->wert), " g"});
+        if (m.kilogramm) t += " = " + w;
+        z.push_back(t);
+        break;
+      }
+      case DICHTE: {
+        const TAngabe* ms = Angabe(a, MASSE);
+        const double cm3 = g[V] * KubikzentimeterJeEinheit(a.grundeinheit);
+        const double gramm = ms->mass.kilogramm ? ms->wert * 1000 : ms->wert;
+        z.push_back(
+            Kette({"Dichte = Masse / V = ", zahl(gramm), " g / ", zahl(cm3), " cm³ = ", w}));
+        break;
+      }
+      default: break;
+    }
+  }
+  return z;
 }
 
 }  // namespace fm

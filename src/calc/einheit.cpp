@@ -27,6 +27,9 @@ std::string Einheitzeichen(TEinheit e, TArt art) {
     case TArt::Laenge: return std::string(Einheitname(e));
     case TArt::Flaeche: return e == TEinheit::LE ? "FE" : std::string(Einheitname(e)) + "²";
     case TArt::Volumen: return e == TEinheit::LE ? "VE" : std::string(Einheitname(e)) + "³";
+    // Not in the body's unit: masses in grams, densities in g/cm³.
+    case TArt::Masse: return "g";
+    case TArt::Dichte: return "g/cm³";
   }
   return "";
 }

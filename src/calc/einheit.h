@@ -26,7 +26,7 @@ constexpr int EinheitIndex(TEinheit e) {
 // "mm" ... "Zoll", "LE": as the lists show them.
 const char* Einheitname(TEinheit e);
 // The unit of a quantity of kind art: "cm", "cm²", "cm³", "°"; in LE "LE",
-// "FE", "VE"; nothing for the corner count.
+// "FE", "VE"; "g" and "g/cm³" whatever e; nothing for the corner count.
 std::string Einheitzeichen(TEinheit e, TArt art);
 // One unit in millimetres; LE has no length (NaN).
 double Millimeter(TEinheit e);

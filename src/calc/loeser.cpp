@@ -20,8 +20,7 @@ void Status(FormPort& f, std::string_view text) {
 
 // The driver hides the drawing when it finds Berechnet cleared.
 template <class R>
-void KeinKoerper(TKoerper& k, FormPort& f, R r, TGrund grund, double e0 = 0,
-                 double e1 = 0) {
+void KeinKoerper(TKoerper& k, FormPort& f, R r, TGrund grund, double e0 = 0, double e1 = 0) {
   Marke(r, TFormel::KeinKoerper, static_cast<int>(grund), e0, e1);
   f.setEditsRed(true);
   k.Berechnet = false;
@@ -368,7 +367,6 @@ void Gr1OMMit(TKoerper& k, FormPort& f, R r) {
   if (!FehlendeFlaecheSchritt(k, f, r, G2)) return;
   AusFlaechen(k, r, false);
 }
-
 
 // Each solver twice, recording and with the recording compiled out, each
 // flattened: with the throw paths of the checks the step helpers would stay

@@ -7,9 +7,9 @@
 
 #include "calc/allgemein.h"
 #include "calc/einheit.h"
-#include "calc/koerpername.h"
 #include "calc/fehler.h"
 #include "calc/groessen.h"
+#include "calc/koerpername.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
 

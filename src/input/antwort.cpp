@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "calc/fehler.h"
+#include "input/anwendung_eingabe.h"
 #include "input/einheiten.h"
 #include "input/umwandlung.h"
 
@@ -33,6 +35,8 @@ const char* MitArtikel(TArt art) {
     case TArt::Volumen: return "ein Volumen";
     case TArt::Winkel: return "ein Winkel";
     case TArt::Anzahl: return "eine Anzahl";
+    case TArt::Masse: return "eine Masse";
+    case TArt::Dichte: return "eine Dichte";
   }
   return "";
 }
@@ -52,7 +56,10 @@ std::vector<double> RadiusFaktoren(TArt art) {
   switch (art) {
     case TArt::Laenge: return {2};
     case TArt::Flaeche: return {4};
-    case TArt::Volumen: return {4, 8};
+    // A mass grows with the volume, a density shrinks with it.
+    case TArt::Volumen:
+    case TArt::Masse:
+    case TArt::Dichte: return {4, 8};
     default: return {};
   }
 }
@@ -63,6 +70,7 @@ TPruefung Ergebnis(TAntwortHinweis h, double gelesen) {
     case TAntwortHinweis::Richtig: text = "richtig"; break;
     case TAntwortHinweis::RadiusDurchmesser: text = "Radius und Durchmesser verwechselt?"; break;
     case TAntwortHinweis::KubikzentimeterLiter: text = "cm³ und l verwechselt?"; break;
+    case TAntwortHinweis::GrammKilogramm: text = "g und kg verwechselt?"; break;
     case TAntwortHinweis::GrundflaechenVertauscht: text = "Gr1 und Gr2 vertauscht?"; break;
     case TAntwortHinweis::HsStattS: text = "hs statt s genommen?"; break;
     case TAntwortHinweis::ZuFruehGerundet: text = "richtig gerechnet, zu früh gerundet"; break;
@@ -82,15 +90,34 @@ double Toleranz(double w) {
   return std::max(0.005, 0.005 * std::fabs(w));
 }
 
-TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) {
+namespace {
+
+// The answer in the asked unit, or the verdict where reading decides it: no
+// number, or a unit of the wrong kind.
+std::variant<double, TPruefung> Lesen(std::string_view antwort, char sep, const TGefragt& f) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // Masses and densities have units of their own: "2,5 kg", "7850 kg/m³".
+  if (f.art == TArt::Masse || f.art == TArt::Dichte) {
+    try {
+      if (f.art == TArt::Dichte) return DichteLesen(antwort, sep);
+      const double kg = f.kilogramm ? 1000 : 1;
+      return MasseLesen(antwort, sep, kg) / kg;
+    } catch (const TGleitkommaFehler&) {
+      // Beyond a double: a number all the same, and far off.
+      return inf;
+    } catch (const TFehler& x) {
+      return TPruefung{TAntwortHinweis::KeineZahl, FehlerboxText(x.what()), nan};
+    }
+  }
+
   TEingabe e;
   try {
     e = EingabeLesen(antwort, sep);
   } catch (const TFehler& x) {
-    return {TAntwortHinweis::KeineZahl, FehlerboxText(x.what()), std::numeric_limits<double>::quiet_NaN()};
+    return TPruefung{TAntwortHinweis::KeineZahl, FehlerboxText(x.what()), nan};
   }
-  const double unendlich = e.zahl.negativ ? -std::numeric_limits<double>::infinity()
-                                          : std::numeric_limits<double>::infinity();
+  const double unendlich = e.zahl.negativ ? -inf : inf;
 
   // A unit of the wrong kind says more than any number next to it.
   if (e.einheit && e.einheit->art != f.art) {
@@ -99,20 +126,28 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
       zahl = ZiffernZuZahl(e.zahl);
     } catch (const TGleitkommaFehler&) {
     }
-    return {TAntwortHinweis::FalscheArt, FalscheArtText(e.einheit->art, f.art), zahl};
+    return TPruefung{TAntwortHinweis::FalscheArt, FalscheArtText(e.einheit->art, f.art), zahl};
   }
 
   // Exact decimal shifts, so "4843 cm³" is 4,843 l to the last digit. In LE
   // a typed unit has nothing to convert from.
   const TEinheit ziel = GefragteEinheit(f);
-  double a = unendlich;
   try {
-    a = ZiffernZuZahl(e.einheit && ziel != TEinheit::LE ? Umrechnen(e.zahl, *e.einheit, ziel)
-                                                        : e.zahl);
+    return ZiffernZuZahl(e.einheit && ziel != TEinheit::LE ? Umrechnen(e.zahl, *e.einheit, ziel)
+                                                           : e.zahl);
   } catch (const TGleitkommaFehler&) {
-    // Beyond a double: a number all the same, and far off.
-    return Ergebnis(TAntwortHinweis::Falsch, a);
+    return unendlich;
   }
+}
+
+}  // namespace
+
+TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) {
+  const std::variant<double, TPruefung> gelesen = Lesen(antwort, sep, f);
+  if (const TPruefung* p = std::get_if<TPruefung>(&gelesen)) return *p;
+  const double a = std::get<double>(gelesen);
+  // Beyond a double: far off.
+  if (std::isinf(a)) return Ergebnis(TAntwortHinweis::Falsch, a);
 
   std::vector<double> loesungen{f.loesung};
   loesungen.insert(loesungen.end(), f.loesungen.begin(), f.loesungen.end());
@@ -130,7 +165,9 @@ TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) 
   if (f.kegel)
     for (double k : RadiusFaktoren(f.art))
       if (umFaktor(k)) return Ergebnis(TAntwortHinweis::RadiusDurchmesser, a);
-  if (f.art == TArt::Volumen && umFaktor(1000)) return Ergebnis(TAntwortHinweis::KubikzentimeterLiter, a);
+  if (f.art == TArt::Volumen && umFaktor(1000))
+    return Ergebnis(TAntwortHinweis::KubikzentimeterLiter, a);
+  if (f.art == TArt::Masse && umFaktor(1000)) return Ergebnis(TAntwortHinweis::GrammKilogramm, a);
   if (f.andereGrundflaeche && Passt(a, *f.andereGrundflaeche))
     return Ergebnis(TAntwortHinweis::GrundflaechenVertauscht, a);
   if (f.mitHsStattS && Passt(a, *f.mitHsStattS)) return Ergebnis(TAntwortHinweis::HsStattS, a);

@@ -21,6 +21,8 @@ struct TGefragt {
   // `liter` asks a volume in l.
   TEinheit einheit = TEinheit::cm;
   bool liter = false;
+  // A mass asked in kg rather than g; a density is asked in g/cm³.
+  bool kilogramm = false;
   // In the asked unit.
   double loesung = 0;
   // Further bodies that fit the givens: any of them is right too.
@@ -37,6 +39,7 @@ enum class TAntwortHinweis {
   Richtig,
   RadiusDurchmesser,
   KubikzentimeterLiter,
+  GrammKilogramm,
   FalscheArt,
   GrundflaechenVertauscht,
   HsStattS,

@@ -74,13 +74,14 @@ std::optional<double> Faktor(std::string_view einheit, const TSorte& sorte) {
   return faktor / Nennergroesse(*nenner);
 }
 
-// The number of text in the sort's base unit; a bare number is in it.
-double Lesen(std::string_view text, char sep, const TSorte& sorte) {
+// The number of text in the sort's base unit; a bare number counts
+// `ohneEinheit` of it.
+double Lesen(std::string_view text, char sep, const TSorte& sorte, double ohneEinheit = 1) {
   TZiffern z;
   const std::size_t ende = ZahlLesen(text, sep, z);
   const double zahl = ZiffernZuZahl(z);
   const std::string_view einheit = Getrimmt(text.substr(ende));
-  if (einheit.empty()) return zahl;
+  if (einheit.empty()) return zahl * ohneEinheit;
   const std::optional<double> f = Faktor(einheit, sorte);
   if (!f) throw TEinheitFehler(Zitat(text) + " ist " + sorte.keinText + ".");
   const double w = zahl * *f;
@@ -109,8 +110,9 @@ double DichteLesen(std::string_view text, char sep) {
   return w;
 }
 
-double MasseLesen(std::string_view text, char sep) {
-  const double w = Lesen(text, sep, {TWas::Masse, std::nullopt, false, "keine Masse"});
+double MasseLesen(std::string_view text, char sep, double grammOhneEinheit) {
+  const double w =
+      Lesen(text, sep, {TWas::Masse, std::nullopt, false, "keine Masse"}, grammOhneEinheit);
   if (!(w > 0)) throw TFehler("Die Masse muss größer als 0 sein.");
   return w;
 }

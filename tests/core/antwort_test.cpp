@@ -19,6 +19,7 @@ std::string Standardtext(TAntwortHinweis h) {
     case Richtig: return "richtig";
     case RadiusDurchmesser: return "Radius und Durchmesser verwechselt?";
     case KubikzentimeterLiter: return "cm³ und l verwechselt?";
+    case GrammKilogramm: return "g und kg verwechselt?";
     case GrundflaechenVertauscht: return "Gr1 und Gr2 vertauscht?";
     case HsStattS: return "hs statt s genommen?";
     case ZuFruehGerundet: return "richtig gerechnet, zu früh gerundet";
@@ -71,6 +72,14 @@ const TGefragt kMantel = [] {
 }();
 // A height in a body without a unit.
 const TGefragt kOhneEinheit = Frage(Laenge, LE, 5);
+// A cone's mass asked in kg, and a density.
+const TGefragt kMasseKg = [] {
+  TGefragt f = Frage(Masse, cm, 3.8, true);
+  f.kilogramm = true;
+  return f;
+}();
+const TGefragt kMasseGramm = Frage(Masse, cm, 850);
+const TGefragt kDichte = Frage(Dichte, cm, 7.85);
 
 struct Fall {
   const char* name;
@@ -125,6 +134,21 @@ const Fall kFaelle[] = {
     {"hs for s", kMantel, "90", HsStattS},
     {"hs result rounded", kMantel, "90,3 cm²", HsStattS},
     {"a unit in LE is not converted", kOhneEinheit, "5 cm", Richtig},
+    {"mass in kg", kMasseKg, "3,8 kg", Richtig},
+    {"mass in g for kg", kMasseKg, "3800 g", Richtig},
+    {"mass as a bare number in kg", kMasseKg, "3,8", Richtig},
+    {"mass in t", kMasseKg, "0,0038 t", Richtig},
+    {"g taken for kg", kMasseKg, "3800", GrammKilogramm},
+    {"kg taken for g", kMasseGramm, "0,85", GrammKilogramm},
+    {"mass from the diameter", kMasseKg, "15,2 kg", RadiusDurchmesser},
+    {"mass rounded too early", kMasseGramm, "860 g", ZuFruehGerundet},
+    {"a volume for a mass", kMasseKg, "3,8 l", KeineZahl, "'3,8 l' ist keine Masse."},
+    {"density", kDichte, "7,85", Richtig},
+    {"density in kg/m³", kDichte, "7850 kg/m³", Richtig},
+    {"density with its unit", kDichte, "7,85 g/cm³", Richtig},
+    {"density rounded to one decimal", kDichte, "7,9 g/cm³", ZuFruehGerundet},
+    {"density far off", kDichte, "2,7 g/cm³", Falsch},
+    {"a mass for a density", kDichte, "7,85 g", KeineZahl, "'7,85 g' ist keine Dichte."},
 };
 
 TEST(Antwort, HintTable) {

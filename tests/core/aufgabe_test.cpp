@@ -80,10 +80,11 @@ TEST(Aufgabe, AndereNummerAndereAufgabe) {
   EXPECT_EQ(std::adjacent_find(texte.begin(), texte.end()), texte.end());
 }
 
-// The givens in the solution's unit, diameters as radii.
+// The body's givens in the solution's unit, diameters as radii.
 TGroessen GegebeneWerte(const Aufgabe& a) {
   TGroessen w{};
   for (const TAngabe& g : a.gegeben) {
+    if (Anwendungsgroesse(g.mass.groesse)) continue;
     double x = InGrundeinheit(g.wert, g.mass, a.grundeinheit);
     if (g.mass.durchmesser) x /= 2;
     w[g.mass.groesse] = x;
@@ -91,8 +92,64 @@ TGroessen GegebeneWerte(const Aufgabe& a) {
   return w;
 }
 
+// The body's three givens; the one of the body in use follows them.
+std::array<int, 3> KoerperGegeben(const Aufgabe& a) {
+  EXPECT_GE(a.gegeben.size(), 3u);
+  EXPECT_LE(a.gegeben.size(), 4u);
+  std::array<int, 3> g{};
+  for (std::size_t j = 0; j < a.gegeben.size(); ++j) {
+    const int i = a.gegeben[j].mass.groesse;
+    EXPECT_EQ(Anwendungsgroesse(i), j == 3) << "quantity " << i;
+    if (j < 3) g[j] = i;
+  }
+  return g;
+}
+
+const TAngabe* Gegeben(const Aufgabe& a, int i) {
+  for (const TAngabe& g : a.gegeben)
+    if (g.mass.groesse == i) return &g;
+  return nullptr;
+}
+
 bool Nahe(double ist, double soll) {
   return std::abs(ist - soll) <= 1e-9 * std::max(1.0, std::abs(soll));
+}
+
+// A quantity of the body in use for body x, without the vessel code: the
+// water up to height t is the frustum with the same bottom, height t and
+// the edge at t; a mass is density times volume. Values in the asked unit.
+double Referenzwert(const Aufgabe& a, const TGroessen& x, const TMass& m) {
+  using namespace fm::nr;
+  const double kubik = a.grundeinheit == TEinheit::m ? 1e6 : 1;
+  const auto bisHoehe = [&](double t) {
+    const double e = x[A1] + (x[A2] - x[A1]) * t / x[H];
+    return *Referenzkoerper(a.ecken, x[A1], e, t)[V];
+  };
+  const auto grund = [&](const TAngabe& g) {
+    return InGrundeinheit(g.wert, g.mass, a.grundeinheit);
+  };
+  switch (m.groesse) {
+    case FUELLMENGE: {
+      const double v = bisHoehe(grund(*Gegeben(a, FUELLHOEHE)));
+      return m.liter ? v * kubik / 1000 : v;
+    }
+    case FUELLHOEHE: {
+      // Bisection on the volume up to t.
+      const double ziel = grund(*Gegeben(a, FUELLMENGE));
+      double lo = 0, hi = x[H];
+      for (int i = 0; i < 200; ++i) (bisHoehe((lo + hi) / 2) < ziel ? lo : hi) = (lo + hi) / 2;
+      return lo;
+    }
+    case MASSE: {
+      const double g = Gegeben(a, DICHTE)->wert * x[V] * kubik;
+      return m.kilogramm ? g / 1000 : g;
+    }
+    case DICHTE: {
+      const TAngabe& ms = *Gegeben(a, MASSE);
+      return (ms.mass.kilogramm ? 1000 : 1) * ms.wert / (x[V] * kubik);
+    }
+  }
+  return std::nan("");
 }
 
 // Each level's exercises of 200 sheets, checked whole.
@@ -105,13 +162,11 @@ TEST_P(AufgabeJeStufe, LoestSichZurueck) {
     for (const Aufgabe& a : Blatt(b, stufe, kJeBlatt)) {
       SCOPED_TRACE(a.text);
       ASSERT_FALSE(a.ersatz);
-      ASSERT_EQ(a.gegeben.size(), 3u);
       ASSERT_FALSE(a.loesung.empty());
       ASSERT_LE(a.loesung.size(), stufe == 3 ? 2u : 1u);
       zweiKoerper += a.loesung.size() == 2;
       const TGroessen werte = GegebeneWerte(a);
-      const std::array<int, 3> g = {a.gegeben[0].mass.groesse, a.gegeben[1].mass.groesse,
-                                    a.gegeben[2].mass.groesse};
+      const std::array<int, 3> g = KoerperGegeben(a);
 
       // The general solver finds exactly the solution's bodies.
       const TLoesung l = AlleKoerper(a.ecken, g, werte);
@@ -138,14 +193,26 @@ TEST_P(AufgabeJeStufe, LoestSichZurueck) {
         for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
           TGroessen ref{};
           for (int i = 1; i <= kGroessen; ++i) ref[i] = r[i].value_or(0);
-          EXPECT_TRUE(Nahe(a.antworten[k][j], Wert(ref, a.gefragt[j], a.grundeinheit)))
-              << kName[a.gefragt[j].groesse];
+          const TMass& m = a.gefragt[j];
+          const double soll =
+              Anwendungsgroesse(m.groesse) ? Referenzwert(a, ref, m) : Wert(ref, m, a.grundeinheit);
+          EXPECT_TRUE(Nahe(a.antworten[k][j], soll))
+              << Symbol(m, false) << ": " << a.antworten[k][j] << " against " << soll;
         }
       }
     }
   }
   if (stufe == 3) {
     EXPECT_GT(zweiKoerper, 0) << "no exercise with two bodies";
+    // Every kind of the body in use is asked somewhere.
+    for (int i : {fm::nr::FUELLHOEHE, fm::nr::FUELLMENGE, fm::nr::MASSE, fm::nr::DICHTE}) {
+      int zahl = 0;
+      for (int b = 1; b <= kBlaetter; ++b)
+        for (const Aufgabe& a : Blatt(b, stufe, kJeBlatt))
+          zahl += std::count_if(a.gefragt.begin(), a.gefragt.end(),
+                                [&](const TMass& m) { return m.groesse == i; });
+      EXPECT_GT(zahl, 20) << Symbol({i}, false);
+    }
   }
 }
 
@@ -156,8 +223,9 @@ TEST_P(AufgabeJeStufe, SchoeneZahlenUndText) {
       SCOPED_TRACE(a.text);
       const bool kegel = a.ecken == 0;
       for (const TAngabe& g : a.gegeben) {
-        const double z = g.wert * 10;
-        EXPECT_EQ(z, std::round(z)) << "not whole or one decimal: " << g.wert;
+        // A density as the tables give it: 7,85 g/cm³.
+        const double z = g.wert * (g.mass.groesse == fm::nr::DICHTE ? 100 : 10);
+        EXPECT_NEAR(z, std::round(z), 1e-9) << "not nice: " << g.wert;
         EXPECT_GT(g.wert, 0);
         if (ArtDerGroesse(g.mass.groesse) == TArt::Winkel) {
           EXPECT_GE(g.wert, 20);
@@ -173,9 +241,20 @@ TEST_P(AufgabeJeStufe, SchoeneZahlenUndText) {
       // Asked by symbol, or in words as "Wie hoch ist er?".
       const bool inWorten = a.text.find("Wie hoch ist") != std::string::npos ||
                             a.text.find("Wie viel Liter") != std::string::npos;
-      for (const TMass& m : a.gefragt)
-        EXPECT_TRUE(inWorten || a.text.find(Symbol(m, kegel)) != std::string::npos)
-            << Symbol(m, kegel);
+      const auto steht = [&](const char* t) { return a.text.find(t) != std::string::npos; };
+      for (const TMass& m : a.gefragt) {
+        switch (m.groesse) {
+          case fm::nr::FUELLHOEHE: EXPECT_TRUE(steht("Höhe über dem Boden")); break;
+          case fm::nr::FUELLMENGE:
+            EXPECT_TRUE(steht("Wasser sind darin") || steht("Wasser (in cm³)"));
+            break;
+          case fm::nr::MASSE: EXPECT_TRUE(steht("Wie schwer")); break;
+          case fm::nr::DICHTE: EXPECT_TRUE(steht("Welche Dichte hat der Stoff (in g/cm³)?")); break;
+          default:
+            EXPECT_TRUE(inWorten || a.text.find(Symbol(m, kegel)) != std::string::npos)
+                << Symbol(m, kegel);
+        }
+      }
       for (const TGroessen& x : a.loesung) {
         const double groesste =
             std::max({x[fm::nr::A1], x[fm::nr::A2], x[fm::nr::H], x[fm::nr::HS], x[fm::nr::S]});
@@ -228,10 +307,12 @@ TEST_P(AufgabeJeStufe, WieDasVorbildMitAnderenZahlen) {
       for (std::size_t j = 0; j < a.gegeben.size(); ++j) {
         EXPECT_EQ(a.gegeben[j].mass, v.gegeben[j].mass);
         const double w = a.gegeben[j].wert;
-        EXPECT_EQ(w * 10, std::round(w * 10)) << "not whole or one decimal: " << w;
+        const double z = w * (a.gegeben[j].mass.groesse == fm::nr::DICHTE ? 100 : 10);
+        EXPECT_NEAR(z, std::round(z), 1e-9) << "not nice: " << w;
         EXPECT_GT(w, 0);
         EXPECT_NE(a.text.find(Wertangabe(w, a.gegeben[j].mass)), std::string::npos);
-        anders = anders || w != v.gegeben[j].wert;
+        // The same material: its density is no number to vary.
+        if (a.gegeben[j].mass.groesse != fm::nr::DICHTE) anders = anders || w != v.gegeben[j].wert;
       }
       EXPECT_TRUE(anders) << "group B repeats group A";
       EXPECT_NE(a.text, v.text);
@@ -240,9 +321,7 @@ TEST_P(AufgabeJeStufe, WieDasVorbildMitAnderenZahlen) {
       for (std::size_t k = 0; k < a.loesung.size(); ++k)
         EXPECT_EQ(a.loesung[k][fm::nr::A2] > a.loesung[k][fm::nr::A1],
                   v.loesung[k][fm::nr::A2] > v.loesung[k][fm::nr::A1]);
-      const std::array<int, 3> g = {a.gegeben[0].mass.groesse, a.gegeben[1].mass.groesse,
-                                    a.gegeben[2].mass.groesse};
-      const TLoesung l = AlleKoerper(a.ecken, g, GegebeneWerte(a));
+      const TLoesung l = AlleKoerper(a.ecken, KoerperGegeben(a), GegebeneWerte(a));
       ASSERT_EQ(l.koerper.size(), a.loesung.size());
       ASSERT_EQ(a.antworten.size(), a.loesung.size());
       for (const TGroessen& x : a.loesung)
@@ -320,7 +399,7 @@ TEST(Aufgabe, Pruefsumme) {
       }
   std::printf("Prüfsumme Blatt 1..20, Stufen 1..3: %016llx\n", static_cast<unsigned long long>(h));
   RecordProperty("pruefsumme", std::to_string(h));
-  EXPECT_EQ(h, 0x893d998ff3cf8bd8ull);
+  EXPECT_EQ(h, 0x9ae690c8666f025cull);
 }
 
 }  // namespace
