@@ -309,6 +309,26 @@ void AnwendungFenster::fuellen() {
   if (eichstriche_->toPlainText() != tabelle) eichstriche_->setPlainText(tabelle);
 }
 
+void AnwendungFenster::angabeSetzen(int groesse, const QString& text) {
+  switch (groesse) {
+    case nr::FUELLHOEHE:
+      fuellhoehe_e_->setText(text);
+      mengeGetippt_ = false;
+      break;
+    case nr::FUELLMENGE:
+      fuellmenge_e_->setText(text);
+      mengeGetippt_ = true;
+      break;
+    case nr::DICHTE: dichte_->setText(text); break;
+    case nr::MASSE:
+      masse_->setText(text);
+      masseGetippt_ = true;
+      break;
+    default: return;
+  }
+  neu();
+}
+
 void AnwendungFenster::wiegen() {
   const char sep = format_.sep;
   auto masse = [&](double volumen, double dichte) {

@@ -48,6 +48,9 @@ class AnwendungFenster : public BegleitFenster {
   // Open bases in the body's terms: the a1 base and the a2 base.
   bool ohneGrundflaeche() const;
   bool ohneDeckflaeche() const;
+  // An exercise's given of the body in use, as if typed: a fill height or
+  // volume, a density or a mass (groesse from nr).
+  void angabeSetzen(int groesse, const QString& text);
 
  signals:
   // The fill ring, the marks or the open bases changed.

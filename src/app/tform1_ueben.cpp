@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "app/anwendung_fenster.h"
 #include "app/tform1.h"
 #include "app/ueben_fenster.h"
 #include "calc/groessen.h"
@@ -37,6 +38,7 @@ void TForm1::Aufgabe_uebernehmen(const fm::Aufgabe& a) {
     bool durchmesser = false;
     for (int i = 1; i <= fm::kGroessen; ++i) given[i - 1]->setChecked(false);
     for (const fm::TAngabe& g : a.gegeben) {
+      if (fm::Anwendungsgroesse(g.mass.groesse)) continue;
       durchmesser |= g.mass.durchmesser;
       QString text = QString::fromStdString(fm::Wertangabe(g.wert, g.mass));
       text.replace(u',', QLatin1Char(decimalSeparator()));
@@ -46,4 +48,14 @@ void TForm1::Aufgabe_uebernehmen(const fm::Aufgabe& a) {
     Durchmesser->setChecked(durchmesser);
   });
   Wert_holen(Ueben);
+  // A filling, mass or density goes to the window of the body in use.
+  for (const fm::TAngabe& g : a.gegeben) {
+    if (!fm::Anwendungsgroesse(g.mass.groesse)) continue;
+    Anwendung_zeigen(nullptr);
+    if (fm::AnwendungFenster* w = anwendungFenster()) {
+      QString text = QString::fromStdString(fm::Wertangabe(g.wert, g.mass));
+      text.replace(u',', QLatin1Char(decimalSeparator()));
+      w->angabeSetzen(g.mass.groesse, text);
+    }
+  }
 }

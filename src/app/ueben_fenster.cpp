@@ -63,11 +63,9 @@ class FigurBild : public QWidget {
   TSchraegbild bild_;
 };
 
-// "V in l", "O in cm²", "α in °".
+// "V in l", "O in cm²", "α in °", "Masse in kg".
 QString Einheit(const TMass& m) {
-  if (m.liter) return QStringLiteral("l");
-  const TArt art = ArtDerGroesse(m.groesse);
-  return art == TArt::Winkel ? QStringLiteral("°") : Text(Einheitzeichen(m.einheit, art));
+  return Text(Einheitangabe(m));
 }
 
 }  // namespace
@@ -233,6 +231,7 @@ TGefragt UebenFenster::gefragt(std::size_t j) const {
   g.art = ArtDerGroesse(m.groesse);
   g.einheit = m.einheit;
   g.liter = m.liter;
+  g.kilogramm = m.kilogramm;
   g.kegel = aufgabe_.ecken == 0;
   g.loesung = aufgabe_.antworten.at(0).at(j);
   for (std::size_t k = 1; k < aufgabe_.antworten.size(); ++k)
@@ -301,6 +300,13 @@ void UebenFenster::loesungZeigen() {
   }
   const TAufgabenRechnung r = AufgabeRechnen(aufgabe_);
   t += QStringLiteral("\n\n") + Text(RechenwegText(r.rechenweg, r.status, r.format));
+  for (std::size_t k = 0; k < aufgabe_.loesung.size(); ++k) {
+    const std::vector<std::string> weg = AnwendungsRechenweg(aufgabe_, k, r.format.sep);
+    if (weg.empty()) continue;
+    t += aufgabe_.loesung.size() > 1 ? QStringLiteral("\n\n%1. Körper:").arg(k + 1)
+                                     : QStringLiteral("\n");
+    for (const std::string& z : weg) t += u'\n' + Text(z);
+  }
   loesung_->setPlainText(t);
   loesung_->show();
 }

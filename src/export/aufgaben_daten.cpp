@@ -28,8 +28,7 @@ std::string Zahl(double w) {
 
 // The asked or given unit as the texts write it.
 std::string EinheitVon(const TMass& m) {
-  if (m.liter) return "l";
-  return Einheitzeichen(m.einheit, ArtDerGroesse(m.groesse));
+  return Einheitangabe(m);
 }
 
 std::string Gruppenname(std::size_t i) {

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QStringList>
 #include <algorithm>
@@ -72,12 +73,24 @@ class TSeiten {
   bool leer_ = true;
 };
 
-double Hoehe(QPainter& p, const QFont& f, double breite, const QString& text) {
-  p.setFont(f);
-  return p.boundingRect(QRectF(0, 0, breite, 1e9), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+// A value stays with its unit, and "g/cm³" on one line.
+QString Umbruchfest(QString t) {
+  static const QRegularExpression zahlEinheit(QStringLiteral("(\\d) (?=[a-zA-Z°€])"));
+  t.replace(zahlEinheit, QStringLiteral("\\1\u00A0"));
+  t.replace(QStringLiteral("/cm³"), QStringLiteral("/\u2060cm³"));
+  return t;
 }
 
-double Absatz(QPainter& p, const QFont& f, const QRectF& feld, const QString& text) {
+double Hoehe(QPainter& p, const QFont& f, double breite, const QString& text) {
+  p.setFont(f);
+  return p
+      .boundingRect(QRectF(0, 0, breite, 1e9), Qt::AlignLeft | Qt::TextWordWrap,
+                    Umbruchfest(text))
+      .height();
+}
+
+double Absatz(QPainter& p, const QFont& f, const QRectF& feld, const QString& roh) {
+  const QString text = Umbruchfest(roh);
   p.setFont(f);
   const QRectF r = p.boundingRect(QRectF(feld.topLeft(), QSizeF(feld.width(), 1e9)),
                                   Qt::AlignLeft | Qt::TextWordWrap, text);
@@ -120,6 +133,11 @@ QStringList Rechenweg(const Aufgabe& a) {
       if (!z.isEmpty() && !zeilen.contains(z)) zeilen << z;
     }
   }
+  // A filling, mass or density from the body, for each body.
+  for (std::size_t k = 0; k < a.loesung.size(); ++k)
+    for (const std::string& z : AnwendungsRechenweg(a, k, r.format.sep))
+      zeilen << (a.loesung.size() > 1 ? QStringLiteral("Körper %1: ").arg(k + 1) : QString()) +
+                    Text(z);
   return zeilen;
 }
 

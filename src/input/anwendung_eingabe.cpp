@@ -110,6 +110,10 @@ double DichteLesen(std::string_view text, char sep) {
   return w;
 }
 
+double MasseLesen(std::string_view text, char sep) {
+  return MasseLesen(text, sep, 1);
+}
+
 double MasseLesen(std::string_view text, char sep, double grammOhneEinheit) {
   const double w =
       Lesen(text, sep, {TWas::Masse, std::nullopt, false, "keine Masse"}, grammOhneEinheit);

@@ -19,9 +19,10 @@ double WertLesen(std::string_view text, char sep, TArt art, TEinheit koerper);
 // A density in g/cm³: "7,85", "7,85 g/cm³", "7850 kg/m³", "1 kg/l", ...;
 // greater than 0.
 double DichteLesen(std::string_view text, char sep);
-// A mass in grams: "500", "500 g", "2,5 kg", "1 t"; greater than 0. A bare
-// number is grammOhneEinheit grams each (1000 where kg are asked).
-double MasseLesen(std::string_view text, char sep, double grammOhneEinheit = 1);
+// A mass in grams: "500", "500 g", "2,5 kg", "1 t"; greater than 0.
+double MasseLesen(std::string_view text, char sep);
+// The same where a bare number is grammOhneEinheit grams (1000 for kg).
+double MasseLesen(std::string_view text, char sep, double grammOhneEinheit);
 // A percentage: "20" or "20 %", 0 to 1000.
 double ProzentLesen(std::string_view text, char sep);
 // A price in € per m²: "12,50", "12,50 €", "12,50 €/m²", "0,20 EUR/dm²";

@@ -65,6 +65,8 @@ TAufgabenRechnung AufgabeRechnen(const Aufgabe& a) {
   form.edits_.fill("0");
   form.edits_[0] = std::to_string(a.ecken);
   for (const TAngabe& g : a.gegeben) {
+    // A filling, mass or density is no given of the body.
+    if (Anwendungsgroesse(g.mass.groesse)) continue;
     if (g.mass.durchmesser) form.durchmesser_ = true;
     form.edits_.at(static_cast<std::size_t>(g.mass.groesse)) = Wertangabe(g.wert, g.mass);
     form.ankreuzen(g.mass.groesse);

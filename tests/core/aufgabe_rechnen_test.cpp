@@ -26,9 +26,13 @@ TEST(AufgabeRechnen, ThePassGivesTheSolution) {
         ++einKoerper;
         TGroessen werte{};
         for (int i = 1; i <= kGroessen; ++i) werte[i] = r.koerper.Groesse(i);
+        // A filling, mass or density from the pass's body, in the pass's unit.
+        Aufgabe ausDemLauf = a;
+        ausDemLauf.grundeinheit = r.format.einheit;
+        ausDemLauf.loesung = {werte};
         for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
           const double soll = a.antworten[0][j];
-          const double ist = Wert(werte, a.gefragt[j], r.format.einheit);
+          const double ist = Wert(ausDemLauf, 0, a.gefragt[j]);
           EXPECT_NEAR(ist, soll, 1e-9 * std::max(1.0, std::abs(soll))) << j << "\n" << r.koerper;
         }
       }

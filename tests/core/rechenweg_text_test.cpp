@@ -61,7 +61,9 @@ std::string InZentimetern(const std::string& edit, int i) {
     case TArt::Flaeche: return edit + " cm²";
     case TArt::Volumen: return edit + " cm³";
     case TArt::Winkel: return edit + "°";
-    case TArt::Anzahl: break;
+    case TArt::Anzahl:
+    case TArt::Masse:
+    case TArt::Dichte: break;
   }
   return edit;
 }

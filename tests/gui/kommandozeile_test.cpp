@@ -226,9 +226,11 @@ TEST(AufgabenDaten, JsonIsTheSameEveryTimeAndCarriesTheUnroundedSolutions) {
         EXPECT_EQ(j[QLatin1String("koerper")].toString(),
                   a.ecken == 0 ? QLatin1String("Kegelstumpf") : QLatin1String("Pyramidenstumpf"));
         EXPECT_EQ(j[QLatin1String("text")].toString().toStdString(), a.text);
+        // The body's three, and a filling, mass or density after them.
         const QJsonArray gegeben = j[QLatin1String("gegeben")].toArray();
-        ASSERT_EQ(gegeben.size(), 3);
-        for (qsizetype k = 0; k < 3; ++k) {
+        ASSERT_EQ(gegeben.size(), static_cast<qsizetype>(a.gegeben.size()));
+        ASSERT_GE(gegeben.size(), 3);
+        for (qsizetype k = 0; k < gegeben.size(); ++k) {
           const QJsonObject w = gegeben[k].toObject();
           EXPECT_EQ(w.keys(), (QStringList{"einheit", "groesse", "wert"}));
           EXPECT_TRUE(w[QLatin1String("groesse")].isString());
@@ -255,8 +257,10 @@ TEST(AufgabenDaten, JsonIsTheSameEveryTimeAndCarriesTheUnroundedSolutions) {
 
 // The symbols and units as the texts write them, for both bodies.
 TEST(AufgabenDaten, SymbolsAndUnitsAreTheTextsOwn) {
-  const QStringList symbole = Woerter("a1 a2 r1 r2 d1 d2 h hs s Gr1 Gr2 V O M α β H");
-  const QStringList einheiten = Woerter("mm cm dm m cm² dm² mm² m² cm³ dm³ mm³ m³ ml l °");
+  const QStringList symbole =
+      Woerter("a1 a2 r1 r2 d1 d2 h hs s Gr1 Gr2 V O M α β H Füllhöhe Füllmenge Masse Dichte");
+  const QStringList einheiten =
+      Woerter("mm cm dm m cm² dm² mm² m² cm³ dm³ mm³ m³ ml l ° g kg g/cm³");
   QStringList gesehen;
   for (int stufe = 1; stufe <= 3; ++stufe) {
     const QJsonObject o =
@@ -273,8 +277,11 @@ TEST(AufgabenDaten, SymbolsAndUnitsAreTheTextsOwn) {
             gesehen << s;
           }
   }
-  // Cones and frusta of pyramids both among ninety exercises a level.
+  // Cones and frusta of pyramids both among ninety exercises a level, and
+  // the body in use at level 3.
   EXPECT_TRUE(gesehen.contains(QStringLiteral("a1")));
+  for (const char* s : {"Füllhöhe", "Füllmenge", "Masse", "Dichte"})
+    EXPECT_TRUE(gesehen.contains(QString::fromUtf8(s))) << s;
   EXPECT_TRUE(gesehen.contains(QStringLiteral("r1")) || gesehen.contains(QStringLiteral("d1")));
 }
 
