@@ -380,6 +380,29 @@ TEST(Aufgabe, BlattEinsStufeEins) {
   EXPECT_NEAR(a.antworten[0][1], 825.75200527685649, 1e-9);
 }
 
+// Pinned too: a mass at level 3, with the density from the material table
+// and the answer in kg (V = 5/3 · (G1 + √(G1·G2) + G2) of the hexagons).
+TEST(Aufgabe, BlattEinsStufeDreiMitMasse) {
+  const Aufgabe a = AufgabeZiehen(1, 3, 3);
+  EXPECT_EQ(a.text,
+            "Ein Werkstück aus Aluminium hat die Form eines regelmäßigen sechsseitigen "
+            "Pyramidenstumpfs mit den Grundkanten 12 cm (unten) und 10 cm (oben). Es ist 5 cm "
+            "hoch. Aluminium hat die Dichte 2,7 g/cm³. Berechne das Volumen V. Wie schwer ist es "
+            "(in kg)?");
+  ASSERT_EQ(a.gegeben.size(), 4u);
+  EXPECT_EQ(a.gegeben[3].mass.groesse, fm::nr::DICHTE);
+  EXPECT_EQ(a.gegeben[3].wert, 2.7);
+  ASSERT_EQ(a.gefragt.size(), 2u);
+  EXPECT_EQ(a.gefragt[1].groesse, fm::nr::MASSE);
+  EXPECT_TRUE(a.gefragt[1].kilogramm);
+  EXPECT_EQ(Einheitangabe(a.gefragt[1]), "kg");
+  EXPECT_NEAR(a.antworten[0][0], 1576.1662348876787, 1e-9);
+  EXPECT_NEAR(a.antworten[0][1], 2.7 * 1576.1662348876787 / 1000, 1e-12);
+  const std::vector<std::string> weg = AnwendungsRechenweg(a, 0, ',');
+  ASSERT_EQ(weg.size(), 1u);
+  EXPECT_EQ(weg[0], "Masse = Dichte · V = 2,7 g/cm³ · 1576,17 cm³ = 4255,65 g = 4,26 kg");
+}
+
 // One number over sheets 1..20 of every level, the same in every build and
 // with either compiler: the texts and the answers' bits. A change of the
 // generator changes it on purpose; anything else that does is a fault.

@@ -58,6 +58,7 @@ TEST(Aufgabenblatt, ZweiGruppenMitLoesungen) {
       {"one group, level 1", {4711, 1, 4, 1}},
       {"two groups, level 2", {4711, 2, 6, 2}},
       {"two groups, level 3 (two bodies)", {12, 3, 6, 2}},
+      {"level 3 with fillings, masses and densities", {77, 3, 12, 2}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -106,6 +107,10 @@ TEST(Aufgabenblatt, ZweiGruppenMitLoesungen) {
                 Wertangabe(std::round(a.antworten[k][j] * 100) / 100, a.gefragt[j]);
             EXPECT_TRUE(loesungswoerter.contains(QString::fromStdString(w))) << w;
           }
+        // The working of a filling, mass or density, formula and numbers.
+        for (std::size_t k = 0; k < a.loesung.size(); ++k)
+          for (const std::string& z : AnwendungsRechenweg(a, k, ','))
+            EXPECT_TRUE(loesungswoerter.contains(Woerter(QString::fromStdString(z)))) << z;
       }
     }
   }

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/anwendung_fenster.h"
 #include "app/ueben_fenster.h"
+#include "calc/anwendung.h"
 #include "calc/aufgabe.h"
 #include "gui/form_fixture.h"
 
@@ -164,6 +166,74 @@ TEST_F(Ueben, TakenOverIntoTheMainWindow) {
                        f->CheckBox12, f->CheckBox13, f->CheckBox14})
     haken += c->isChecked();
   EXPECT_EQ(haken, 3);
+}
+
+// Level 3 on the body in use: each kind answered with its unit and with
+// its typical slip, its working in the solution, and its given taken over
+// into the Anwendung window beside the body.
+TEST_F(Ueben, FillingsMassesAndDensities) {
+  struct Fall {
+    int gefragt;
+    const char* einheit;  // of the right answer as typed
+    double faktor;        // of the slip
+    const char* hinweis;
+    const char* weg;      // in the solution
+    const char* feld;     // of the Anwendung window that takes the given
+  };
+  const Fall faelle[] = {
+      {nr::FUELLHOEHE, " cm", 10, "leider falsch", "Füllhöhe x =", "Fuellmenge"},
+      {nr::FUELLMENGE, "", 1.01, "zu früh gerundet", "Füllmenge = x / 3", "Fuellhoehe"},
+      {nr::MASSE, "", 1000, "g und kg verwechselt?", "Masse = Dichte · V", "Dichte"},
+      {nr::DICHTE, " g/cm³", 1000, "leider falsch", "Dichte = Masse / V", "Masse"},
+  };
+  for (const Fall& fall : faelle) {
+    const auto [blatt, nr] = suche(3, [&](const Aufgabe& a) {
+      return a.loesung.size() == 1 && a.gefragt.back().groesse == fall.gefragt &&
+             (fall.gefragt != nr::MASSE || a.gefragt.back().kilogramm);
+    });
+    w->ziehen(3, blatt, nr);
+    const Aufgabe& a = w->aufgabe();
+    SCOPED_TRACE(a.text);
+    const std::size_t j = a.gefragt.size() - 1;
+    const TMass& m = a.gefragt[j];
+    const std::string symbol = Symbol(m, a.ecken == 0);
+    QLineEdit* e = antwort(symbol.c_str());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->accessibleName(), QString::fromStdString(symbol));
+    const double x = a.antworten[0][j];
+    e->setText(Zahl(x, 3) + QString::fromUtf8(fall.einheit));
+    teil<QPushButton>(QStringLiteral("Pruefen"))->click();
+    EXPECT_EQ(w->hinweis(j), QStringLiteral("richtig")) << e->text().toStdString();
+    e->setText(Zahl(x * fall.faktor, 3));
+    teil<QPushButton>(QStringLiteral("Pruefen"))->click();
+    EXPECT_TRUE(w->hinweis(j).contains(QString::fromUtf8(fall.hinweis)))
+        << e->text().toStdString() << ": " << w->hinweis(j).toStdString();
+
+    teil<QPushButton>(QStringLiteral("LoesungZeigen"))->click();
+    EXPECT_TRUE(teil<QPlainTextEdit>(QStringLiteral("Loesung"))
+                    ->toPlainText()
+                    .contains(QString::fromUtf8(fall.weg)));
+
+    teil<QPushButton>(QStringLiteral("InDasHauptfenster"))->click();
+    settle(*f);
+    EXPECT_TRUE(f->koerper().KoerperGefunden) << f->koerper();
+    AnwendungFenster* anw = f->anwendungFenster();
+    ASSERT_NE(anw, nullptr);
+    EXPECT_TRUE(anw->isVisible());
+    const TAngabe& g = a.gegeben.back();
+    auto* feld = anw->findChild<QLineEdit*>(QString::fromLatin1(fall.feld));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->text(), QString::fromStdString(Wertangabe(g.wert, g.mass)));
+    // The window computes what was asked from it.
+    if (fall.gefragt == nr::FUELLHOEHE) {
+      // As a share of the height: a given in mm turns the main window to mm.
+      EXPECT_NEAR(anw->fuellhoehe() / f->koerper().h, x / a.loesung[0][nr::H], 1e-12);
+    }
+    if (fall.gefragt == nr::MASSE) {
+      EXPECT_EQ(anw->findChild<QLineEdit*>(QStringLiteral("Masse"))->text(),
+                QString::fromStdString(MasseText(x * 1000, ',')));
+    }
+  }
 }
 
 TEST_F(Ueben, TheWorksheetIsSaved) {
