@@ -28,9 +28,13 @@ std::string Massliste(const TNetz& netz, char sep, TEinheit e) {
 
 namespace {
 
+// Pages along one side. A net beyond any printer (or not finite) counts as
+// kZuViele, so that rows times columns stays an int.
+constexpr int kZuViele = 30000;
 int Anzahl(double laenge, double feld) {
   if (laenge <= feld) return 1;
-  return 1 + static_cast<int>(std::ceil((laenge - feld) / (feld - kUeberlappung)));
+  const double n = std::ceil((laenge - feld) / (feld - kUeberlappung));
+  return n < kZuViele ? 1 + static_cast<int>(n) : kZuViele;
 }
 
 TSeitenplan Plan(const TNetz& netz, double mmJeEinheit, bool quer) {
@@ -99,9 +103,15 @@ double PassenderMassstab(const TNetz& netz, TEinheit e, double k) {
   double unten = std::ceil(k);
   if (passt(unten)) return unten;
   double oben = unten * 2;
-  while (!passt(oben)) oben *= 2;
+  while (!passt(oben)) {
+    // No scale a double can hold makes it fit.
+    if (!std::isfinite(oben)) return oben;
+    oben *= 2;
+  }
   while (oben - unten > 1) {
     const double mitte = std::floor((unten + oben) / 2);
+    // Far beyond 2^53 the two are neighbours long before they are 1 apart.
+    if (!(mitte > unten && mitte < oben)) break;
     (passt(mitte) ? oben : unten) = mitte;
   }
   return oben;
@@ -117,6 +127,10 @@ TSeitenplan DruckbarerSeitenplan(const TNetz& netz, TEinheit e, double k) {
   const TSeitenplan plan = Seitenplan(netz, e, k);
   if (plan.seiten() <= kSeitenMax) return plan;
   const double passend = PassenderMassstab(netz, e, k);
+  // A scale of more than 18 digits helps nobody; beyond 2^63 it has no integer.
+  if (!(passend < 1e18))
+    throw TFehler("Das Netz ist zu groß zum Drucken: es bräuchte mehr als " +
+                  std::to_string(kSeitenMax) + " Seiten bei jedem Maßstab bis 1 : 10^18.");
   throw TFehler("Das Netz bräuchte " + std::to_string(plan.seiten()) + " Seiten, mehr als " +
                 std::to_string(kSeitenMax) + ". Beim Maßstab 1 : " +
                 std::to_string(static_cast<long long>(passend)) + " passt es auf " +

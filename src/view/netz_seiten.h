@@ -79,7 +79,9 @@ TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h)
 // pages (upright when equal).
 TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k);
 
-// The smallest whole k' >= k at which the net fits on kSeitenMax pages.
+// The smallest whole k' >= k at which the net fits on kSeitenMax pages;
+// beyond 2^53 one that fits, not always the smallest; infinity for a net
+// that fits at no finite scale.
 double PassenderMassstab(const TNetz& netz, TEinheit e, double k);
 
 }  // namespace fm

@@ -123,6 +123,36 @@ TEST(NetzSeiten, TooManyPagesAreRefusedNamingAScaleThatFits) {
   EXPECT_THROW((void)DruckbarerSeitenplan(keins, TEinheit::cm, 1), TFehler);
 }
 
+// Bodies of any size a double holds: a scale is found or refused at once.
+TEST(NetzSeiten, HugeNetsEndInAnAnswer) {
+  struct Fall {
+    const char* name;
+    double r;
+    bool passt;  // a scale of at most 18 digits fits
+  } const faelle[] = {
+      {"a kilometre", 1e5, true},
+      {"beyond 2^53", 1e17, true},
+      {"1E150", 1e150, false},
+      {"1E300", 1e300, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TNetz netz = Netz(Kegelstumpf(f.r, f.r / 2, f.r));
+    const double k = PassenderMassstab(netz, TEinheit::dm, 1);
+    if (f.passt) {
+      EXPECT_LE(Seitenplan(netz, TEinheit::dm, k).seiten(), kSeitenMax);
+      EXPECT_NO_THROW((void)DruckbarerSeitenplan(netz, TEinheit::dm, k));
+    } else {
+      try {
+        (void)DruckbarerSeitenplan(netz, TEinheit::dm, 1);
+        FAIL() << "not refused";
+      } catch (const TFehler& e) {
+        EXPECT_NE(std::string(e.what()).find("zu groß"), std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
 TEST(NetzSeiten, MeasuresAsText) {
   const TNetz netz = Netz(Kegelstumpf(9, 6, 4));
   const std::string text = Massliste(netz, ',', TEinheit::cm);

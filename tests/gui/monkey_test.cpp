@@ -684,7 +684,9 @@ class Monkey {
           if (e->objectName().startsWith(u"Antwort_")) antworten << e;
         if (antworten.isEmpty()) return {"no answer edit", false, true};
         QLineEdit* e = antworten[uniform(0, static_cast<int>(antworten.size()) - 1)];
-        e->setText(oneOf({sensible(false), mitEinheit(), QStringLiteral("abc"), QString()}));
+        e->setText(oneOf({sensible(false), mitEinheit(), sensible(false) + QStringLiteral(" kg"),
+                          sensible(false) + QStringLiteral(" g/cm³"), QStringLiteral("abc"),
+                          QString()}));
         QTest::keyClick(e, Qt::Key_Return);
         return {"answer " + e->text().toStdString(), false, true};
       }
