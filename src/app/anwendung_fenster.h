@@ -85,7 +85,8 @@ class AnwendungFenster : public BegleitFenster {
 
   QCheckBox *aufDeckflaeche_, *offenOben_, *offenUnten_;
   QLineEdit *fuellhoehe_e_, *fuellmenge_e_, *fuellstand_, *schritt_, *dichte_, *masse_,
-      *masseFuellung_, *volumenAusMasse_, *blechbedarf_, *zuKaufen_, *verschnitt_, *preis_, *kosten_;
+      *masseFuellung_, *volumenAusMasse_, *blechbedarf_, *zuKaufen_, *verschnitt_, *preis_,
+      *kosten_;
   QPlainTextEdit* eichstriche_;
   QComboBox *material_, *fuellung_;
   QPushButton* uebernehmen_;

@@ -32,8 +32,8 @@ void TForm1::Aufgabe_uebernehmen(const fm::Aufgabe& a) {
   guardedCall([this, &a] {
     setEinheit(a.grundeinheit);
     Edit0->setText(QString::number(a.ecken));
-    ui::CheckBox* const given[] = {CheckBox1, CheckBox2, CheckBox3,  CheckBox4,  CheckBox5,
-                                   CheckBox6, CheckBox7, CheckBox8,  CheckBox9,  CheckBox10,
+    ui::CheckBox* const given[] = {CheckBox1,  CheckBox2,  CheckBox3, CheckBox4, CheckBox5,
+                                   CheckBox6,  CheckBox7,  CheckBox8, CheckBox9, CheckBox10,
                                    CheckBox12, CheckBox13, CheckBox14};
     bool durchmesser = false;
     for (int i = 1; i <= fm::kGroessen; ++i) given[i - 1]->setChecked(false);

@@ -104,8 +104,8 @@ UebenFenster::UebenFenster(QWidget* parent)
   loesung_ = lesetext(QStringLiteral("Loesung"), QStringLiteral("Lösung"));
   loesung_->setMinimumHeight(120);
   loesung_->hide();
-  hauptfenster_ = knopf(QStringLiteral("InDasHauptfenster"),
-                        QStringLiteral("In das &Hauptfenster übernehmen"));
+  hauptfenster_ =
+      knopf(QStringLiteral("InDasHauptfenster"), QStringLiteral("In das &Hauptfenster übernehmen"));
   hauptfenster_->setToolTip(
       QStringLiteral("Den Körper und die gegebenen Größen im Hauptfenster eintragen"));
   blattKnopf_ = knopf(QStringLiteral("Arbeitsblatt"), QStringLiteral("&Arbeitsblatt …"));
@@ -184,9 +184,9 @@ void UebenFenster::neueAufgabe() {
 }
 
 void UebenFenster::zeigen() {
-  text_->setPlainText(QStringLiteral("Aufgabe %1 von Blatt %2:\n").arg(aufgabe_.nr + 1).arg(
-                          aufgabe_.blatt) +
-                      Text(aufgabe_.text));
+  text_->setPlainText(
+      QStringLiteral("Aufgabe %1 von Blatt %2:\n").arg(aufgabe_.nr + 1).arg(aufgabe_.blatt) +
+      Text(aufgabe_.text));
   static_cast<FigurBild*>(figur_)->setzen(aufgabe_);
   figur_->setAccessibleDescription(text_->toPlainText());
   // At once: none of them is on the stack here, and a stale one must not

@@ -109,7 +109,14 @@ std::string JsonAufgabe(const Aufgabe& a) {
 }  // namespace
 
 std::string AufgabenblattJson(const TAufgabenblatt& b) {
-  const std::vector<std::vector<Aufgabe>> gruppen = Gruppen(b);
+  return AufgabenJson(b, Gruppen(b));
+}
+
+std::string AufgabenblattMoodle(const TAufgabenblatt& b) {
+  return AufgabenMoodle(b, Gruppen(b));
+}
+
+std::string AufgabenJson(const TAufgabenblatt& b, const TGruppen& gruppen) {
   std::string t = "{\"nummer\": " + std::to_string(b.nummer) +
                   ", \"stufe\": " + std::to_string(b.stufe) + ", \"gruppen\": [";
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
@@ -125,8 +132,7 @@ std::string AufgabenblattJson(const TAufgabenblatt& b) {
   return t;
 }
 
-std::string AufgabenblattMoodle(const TAufgabenblatt& b) {
-  const std::vector<std::vector<Aufgabe>> gruppen = Gruppen(b);
+std::string AufgabenMoodle(const TAufgabenblatt& b, const TGruppen& gruppen) {
   std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
     for (const Aufgabe& a : gruppen[g]) {

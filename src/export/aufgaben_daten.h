@@ -11,4 +11,9 @@ namespace fm {
 std::string AufgabenblattJson(const TAufgabenblatt& b);
 std::string AufgabenblattMoodle(const TAufgabenblatt& b);
 
+// The same for exercises drawn already, one list per group.
+using TGruppen = std::vector<std::vector<Aufgabe>>;
+std::string AufgabenJson(const TAufgabenblatt& b, const TGruppen& gruppen);
+std::string AufgabenMoodle(const TAufgabenblatt& b, const TGruppen& gruppen);
+
 }  // namespace fm

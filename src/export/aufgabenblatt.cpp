@@ -4,8 +4,8 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -84,8 +84,7 @@ QString Umbruchfest(QString t) {
 double Hoehe(QPainter& p, const QFont& f, double breite, const QString& text) {
   p.setFont(f);
   return p
-      .boundingRect(QRectF(0, 0, breite, 1e9), Qt::AlignLeft | Qt::TextWordWrap,
-                    Umbruchfest(text))
+      .boundingRect(QRectF(0, 0, breite, 1e9), Qt::AlignLeft | Qt::TextWordWrap, Umbruchfest(text))
       .height();
 }
 

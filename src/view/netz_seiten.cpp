@@ -82,7 +82,8 @@ TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h)
   for (int z = 0; z < plan.zeilen; ++z)
     for (int s = 0; s < plan.spalten; ++s) {
       const TRechteckD a = plan.Ausschnitt(z, s);
-      const TPunktD q{hinein(mitte.x, b / 2, a.x, a.x + a.b), hinein(mitte.y, h / 2, a.y, a.y + a.h)};
+      const TPunktD q{hinein(mitte.x, b / 2, a.x, a.x + a.b),
+                      hinein(mitte.y, h / 2, a.y, a.y + a.h)};
       const double d = std::hypot(q.x - mitte.x, q.y - mitte.y);
       if (d < weg) {
         weg = d;

@@ -1,11 +1,12 @@
 // Exercises through the window's own pass: every one of many sheets, typed
 // as its text gives the values, computes the body of its solution.
+#include "pass/aufgabe_rechnen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "calc/rechenweg_text.h"
-#include "pass/aufgabe_rechnen.h"
 
 namespace fm {
 namespace {

@@ -285,6 +285,36 @@ TEST(AufgabenDaten, SymbolsAndUnitsAreTheTextsOwn) {
   EXPECT_TRUE(gesehen.contains(QStringLiteral("r1")) || gesehen.contains(QStringLiteral("d1")));
 }
 
+// A text with the characters JSON and XML must escape reads back as it was.
+TEST(AufgabenDaten, TextsWithMarkupCharactersReadBackAsTheyWere) {
+  const TAufgabenblatt b{3, 1, 1, 1};
+  TGruppen gruppen = Gruppen(b);
+  Aufgabe& a = gruppen[0][0];
+  const std::string text = "a < b & c > \"d\" 'e' \\ f\tg\nh";
+  a.text = text;
+  const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(AufgabenJson(b, gruppen)))
+                            .object()[QLatin1String("gruppen")]
+                            .toArray()[0]
+                            .toObject()[QLatin1String("aufgaben")]
+                            .toArray()[0]
+                            .toObject();
+  EXPECT_EQ(j[QLatin1String("text")].toString().toStdString(), text);
+
+  QXmlStreamReader xml(QByteArray::fromStdString(AufgabenMoodle(b, gruppen)));
+  bool gelesen = false;
+  while (xml.readNextStartElement() || !xml.atEnd()) {
+    if (xml.isStartElement() && xml.name() == QLatin1String("questiontext")) {
+      xml.readNextStartElement();
+      EXPECT_TRUE(xml.readElementText().startsWith(QString::fromStdString(text)));
+      gelesen = true;
+      break;
+    }
+    if (!xml.isStartElement()) xml.readNext();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(gelesen);
+}
+
 TEST(AufgabenDaten, MoodleIsWellFormedWithOneQuestionPerAskedValue) {
   for (const TAufgabenblatt& b :
        {TAufgabenblatt{4711, 2, 6, 2}, TAufgabenblatt{9, 1, 30, 2}, TAufgabenblatt{10, 3, 30, 2}}) {

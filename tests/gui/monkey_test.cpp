@@ -17,8 +17,8 @@
 // Replay a failure with FUNDAMIRA_MONKEY_SEED=<seed>; FUNDAMIRA_MONKEY_ACTIONS
 // sets the number of actions, FUNDAMIRA_MONKEY_TRACE=1 prints every action.
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -254,11 +254,11 @@ class Monkey {
   // A number with a unit: of the edit's kind or another, unknown, huge or
   // tiny.
   QString mitEinheit() {
-    static const char* const einheiten[] = {"mm", "cm", "dm", "m", "km", "Zoll", "in", "cm²",
-                                            "m2", "qm", "ha", "a", "cm³", "ccm", "ml", "l",
-                                            "hl", "dm^3", "°", "furlong", "cm^4"};
-    const QString zahl = oneOf({sensible(false), QStringLiteral("1E300"),
-                                QStringLiteral("1E-300"), QStringLiteral("0,07")});
+    static const char* const einheiten[] = {"mm",  "cm", "dm", "m",    "km", "Zoll",    "in",
+                                            "cm²", "m2", "qm", "ha",   "a",  "cm³",     "ccm",
+                                            "ml",  "l",  "hl", "dm^3", "°",  "furlong", "cm^4"};
+    const QString zahl = oneOf({sensible(false), QStringLiteral("1E300"), QStringLiteral("1E-300"),
+                                QStringLiteral("0,07")});
     const char* e = einheiten[uniform(0, static_cast<int>(std::size(einheiten)) - 1)];
     return zahl + (chance(50) ? QStringLiteral(" ") : QString()) + QString::fromUtf8(e);
   }
@@ -609,7 +609,8 @@ class Monkey {
     };
     switch (pick({4, 4, 2, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1})) {
       case 0: return tippe("Fuellmenge", menge());
-      case 1: return tippe("Fuellhoehe", oneOf({sensible(false), mitEinheit(), QStringLiteral("")}));
+      case 1:
+        return tippe("Fuellhoehe", oneOf({sensible(false), mitEinheit(), QStringLiteral("")}));
       case 2: return haken("AufDeckflaeche");
       case 3:
         return tippe("EichstricheAlle", oneOf({menge(), QStringLiteral("1 l"),
@@ -634,8 +635,9 @@ class Monkey {
         return {"Als Volumen übernehmen", true, true};
       }
       case 8: return haken(chance(50) ? "OffenOben" : "OffenUnten");
-      case 9: return tippe("Verschnitt", oneOf({QStringLiteral("10 %"), sensible(false),
-                                                QStringLiteral("-5"), QStringLiteral("%")}));
+      case 9:
+        return tippe("Verschnitt", oneOf({QStringLiteral("10 %"), sensible(false),
+                                          QStringLiteral("-5"), QStringLiteral("%")}));
       case 10:
         return tippe("PreisJeQuadratmeter", oneOf({sensible(false) + QStringLiteral(" €/m²"),
                                                    QStringLiteral("3 €/dm²"), mitEinheit()}));
@@ -672,8 +674,9 @@ class Monkey {
       }
       case 1: {
         auto* e = fenster->findChild<QLineEdit*>(QStringLiteral("Blattnummer"));
-        e->setText(oneOf({QStringLiteral("1"), QStringLiteral("4711"), QString::number(uniform(0, 99999)),
-                          QStringLiteral("999999999999999999"), QString()}));
+        e->setText(
+            oneOf({QStringLiteral("1"), QStringLiteral("4711"), QString::number(uniform(0, 99999)),
+                   QStringLiteral("999999999999999999"), QString()}));
         emit e->editingFinished();
         return {"sheet " + e->text().toStdString(), false, true};
       }
@@ -684,9 +687,9 @@ class Monkey {
           if (e->objectName().startsWith(u"Antwort_")) antworten << e;
         if (antworten.isEmpty()) return {"no answer edit", false, true};
         QLineEdit* e = antworten[uniform(0, static_cast<int>(antworten.size()) - 1)];
-        e->setText(oneOf({sensible(false), mitEinheit(), sensible(false) + QStringLiteral(" kg"),
-                          sensible(false) + QStringLiteral(" g/cm³"), QStringLiteral("abc"),
-                          QString()}));
+        e->setText(
+            oneOf({sensible(false), mitEinheit(), sensible(false) + QStringLiteral(" kg"),
+                   sensible(false) + QStringLiteral(" g/cm³"), QStringLiteral("abc"), QString()}));
         QTest::keyClick(e, Qt::Key_Return);
         return {"answer " + e->text().toStdString(), false, true};
       }

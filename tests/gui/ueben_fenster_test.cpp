@@ -1,6 +1,8 @@
 // Practice in the real window: exercises drawn by sheet number, answers
 // checked with their hints, the solution, the exercise taken over into the
 // main window, and the worksheet saved.
+#include "app/ueben_fenster.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include "app/anwendung_fenster.h"
-#include "app/ueben_fenster.h"
 #include "calc/anwendung.h"
 #include "calc/aufgabe.h"
 #include "gui/form_fixture.h"
@@ -60,10 +61,14 @@ struct Ueben : ::testing::Test {
 
 TEST_F(Ueben, EveryControlHasItsName) {
   const std::pair<const char*, const char*> namen[] = {
-      {"Stufe", "Stufe"},         {"Blattnummer", "Blattnummer"},
-      {"Aufgabe", "Aufgabe"},     {"Figur", "Figur"},
-      {"Pruefen", "Prüfen"},      {"LoesungZeigen", "Lösung zeigen"},
-      {"NeueAufgabe", "Neue Aufgabe"}, {"Ergebnis", "Ergebnis"},
+      {"Stufe", "Stufe"},
+      {"Blattnummer", "Blattnummer"},
+      {"Aufgabe", "Aufgabe"},
+      {"Figur", "Figur"},
+      {"Pruefen", "Prüfen"},
+      {"LoesungZeigen", "Lösung zeigen"},
+      {"NeueAufgabe", "Neue Aufgabe"},
+      {"Ergebnis", "Ergebnis"},
   };
   for (auto [objekt, name] : namen) {
     auto* c = w->findChild<QWidget*>(QString::fromLatin1(objekt));
@@ -130,8 +135,7 @@ TEST_F(Ueben, AnswersAndTheirHints) {
   // Every answer right: the count says so.
   const Aufgabe& a = w->aufgabe();
   for (std::size_t j = 0; j < a.gefragt.size(); ++j)
-    antwort(Symbol(a.gefragt[j], true).c_str())
-        ->setText(Zahl(a.antworten[0][j], 3));
+    antwort(Symbol(a.gefragt[j], true).c_str())->setText(Zahl(a.antworten[0][j], 3));
   QTest::keyClick(v_, Qt::Key_Return);
   EXPECT_EQ(teil(QStringLiteral("Ergebnis"))->text(),
             QStringLiteral("%1 von %1 richtig").arg(a.gefragt.size()));
@@ -177,8 +181,8 @@ TEST_F(Ueben, FillingsMassesAndDensities) {
     const char* einheit;  // of the right answer as typed
     double faktor;        // of the slip
     const char* hinweis;
-    const char* weg;      // in the solution
-    const char* feld;     // of the Anwendung window that takes the given
+    const char* weg;   // in the solution
+    const char* feld;  // of the Anwendung window that takes the given
   };
   const Fall faelle[] = {
       {nr::FUELLHOEHE, " cm", 10, "leider falsch", "Füllhöhe x =", "Fuellmenge"},
