@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
+#include <string>
 
 #include "app/netz_fenster.h"
 #include "app/tform1.h"
@@ -68,17 +70,18 @@ void TForm1::nameUnitRow() {
 // keeps its size and every digit; a unit that would show a value as 0,00 is
 // refused, and both lists go back.
 void TForm1::Einheit_waehlen(fm::TEinheit neu) {
-  std::string nein;
+  // A value beyond a double in the new unit ends the check with its box.
+  std::optional<std::string> nein;
   guardedCall(
       [this, neu, &nein] { nein = fm::EinheitUngeeignet(k_, *this, einheitAusgang_, neu); });
-  if (nein.empty())
+  if (nein && nein->empty())
     guardedPass([this, neu] { fm::EinheitWaehlen(k_, *this, einheitAusgang_, neu); });
   // A failed pass leaves the unit chosen; the lists show it either way.
   Einheit->setCurrentIndex(fm::EinheitIndex(einheit_));
   if (fm::NetzFenster* n = netzFenster())
     if (auto* liste = n->findChild<QComboBox*>(QStringLiteral("Einheit")))
       liste->setCurrentIndex(fm::EinheitIndex(einheit_));
-  if (!nein.empty()) ui::Fehlerbox::show(this, fromUtf8(nein));
+  if (nein && !nein->empty()) ui::Fehlerbox::show(this, fromUtf8(*nein));
 }
 
 void TForm1::Durchmesser_waehlen(QObject*) {

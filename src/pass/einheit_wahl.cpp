@@ -1,10 +1,12 @@
 #include "pass/einheit_wahl.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "calc/fehler.h"
@@ -139,6 +141,67 @@ int Verschwindet(const TKoerper& k, const TEinheitAusgang& a, TEinheit u, bool d
   return 0;
 }
 
+// The window as the pass sees it, with nothing shown: what the pass would
+// make of the converted body, before it is run on the window.
+class TProbe : public FormPort {
+ public:
+  TProbe(const FormPort& f, TEinheit e, const std::array<std::string, kN>& texte)
+      : f_(f), einheit_(e), texte_(texte) {}
+  void setCaption(Beschriftung b, std::string_view t) override { captions_[b] = std::string(t); }
+  std::string caption(Beschriftung b) const override {
+    const auto it = captions_.find(b);
+    return it == captions_.end() ? f_.caption(b) : it->second;
+  }
+  std::vector<bool> checkBoxStates() const override { return f_.checkBoxStates(); }
+  std::array<bool, 3> zusatzAuswahl() const override { return f_.zusatzAuswahl(); }
+  std::string editText(int i) const override { return texte_.at(static_cast<std::size_t>(i)); }
+  void setEditText(int i, std::string_view t) override {
+    texte_.at(static_cast<std::size_t>(i)) = std::string(t);
+  }
+  void setEditsRed(bool) override {}
+  void setDrawingVisible(bool) override {}
+  void Zeichnen() override {}
+  char decimalSeparator() const override { return f_.decimalSeparator(); }
+  TEinheit einheit() const override { return einheit_; }
+  void setEinheit(TEinheit e) override { einheit_ = e; }
+  bool durchmesser() const override { return f_.durchmesser(); }
+
+  // The pass would end with another status or other names.
+  bool andereBeschriftung() const {
+    for (const auto& [b, t] : captions_)
+      if (b != Beschriftung::debug && t != f_.caption(b)) return true;
+    return false;
+  }
+
+ private:
+  const FormPort& f_;
+  std::map<Beschriftung, std::string> captions_;
+  TEinheit einheit_;
+  std::array<std::string, kN> texte_;
+};
+
+bool Nahe(double a, double b) {
+  return Gleich(a, b) || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// Whether a pass on the converted body computes that body again, under the
+// same status: not where the ticks changed since the pass that computed it,
+// or the body was not the pass's (the status label's solver).
+bool WiederGleich(TKoerper k, const FormPort& f, TEinheit neu,
+                  const std::array<std::string, kN>& texte) {
+  const TKoerper vorher = k;
+  TProbe probe(f, neu, texte);
+  try {
+    Ausrechnen(k, probe);
+  } catch (const TFehler&) {
+    return false;
+  }
+  if (!k.KoerperGefunden || probe.andereBeschriftung()) return false;
+  for (int i = 1; i < kN; ++i)
+    if (!Nahe(k.Groesse(i), vorher.Groesse(i))) return false;
+  return true;
+}
+
 std::string Aufzaehlung(const std::vector<std::string>& e) {
   if (e.empty()) return "Passend ist hier keine Einheit.";
   if (e.size() == 1) return "Passend ist hier nur " + e[0] + ".";
@@ -208,22 +271,32 @@ void EinheitWaehlen(TKoerper& k, FormPort& f, TEinheitAusgang& a, TEinheit neu) 
     }
   }
 
-  f.setEinheit(neu);
+  TKoerper neuK = k;
   for (int i = 1; i < kN && a.koerper; ++i) {
-    if (i <= 10) k.Werte[i] = werte[i];
-    k.Groesse(i) = werte[i];
+    if (i <= 10) neuK.Werte[i] = werte[i];
+    neuK.Groesse(i) = werte[i];
   }
-  k.Ergebnistexte = ergebnisse;
-  k.Werttexte = werttexte;
+  neuK.Ergebnistexte = ergebnisse;
+  neuK.Werttexte = werttexte;
+  const bool nochmal = a.koerper && WiederGleich(neuK, f, neu, texte);
+
+  std::string status = f.caption(Beschriftung::Feld);
+  f.setEinheit(neu);
+  k = std::move(neuK);
   for (int i = 0; i < kN; ++i) f.setEditText(i, texte[i]);
-  if (a.koerper) {
-    // Computed again from the converted values, so that the drawing, the
-    // Rechenweg and the companion windows follow; what the user typed and
-    // has not entered yet stays typed.
+  if (nochmal) {
+    // Computed again from the converted values, so that the Rechenweg and
+    // the status follow; what the user typed and has not entered yet stays
+    // typed.
     Ausrechnen(k, f);
+    status = f.caption(Beschriftung::Feld);
     for (int i = 0; i < kN; ++i)
       if (eigen[i]) f.setEditText(i, texte[i]);
+  } else if (a.koerper) {
+    f.Zeichnen();
   }
+  // An edit's change says "Kegel" in a cone: the status stays the pass's.
+  f.setCaption(Beschriftung::Feld, status);
   Danach(k, f, a);
 }
 

@@ -161,6 +161,51 @@ TEST(EinheitWahl, WithoutABodyTheTextsAreConvertedByTheirDigits) {
   EXPECT_EQ(c.w.f.edits, edits);
 }
 
+TEST(EinheitWahl, AValueBeyondADoubleInTheNewUnitChangesNothing) {
+  // V is 3,3E299 m³, beyond a double in mm³.
+  Wahl c({"giant", m, "4", {"1E100", "0", "1E100"}});
+  ASSERT_TRUE(c.w.k.KoerperGefunden) << c.w.k;
+  const auto edits = c.w.f.edits;
+  EXPECT_THROW(EinheitUngeeignet(c.w.k, c.w.f, c.a, mm), TGleitkommaFehler);
+  EXPECT_THROW(EinheitWaehlen(c.w.k, c.w.f, c.a, mm), TGleitkommaFehler);
+  EXPECT_EQ(c.w.f.edits, edits);
+  EXPECT_EQ(c.w.f.einheitWert, m);
+  EXPECT_TRUE(c.waehle(cm));
+  EXPECT_EQ(c.w.f.Edit(1), "1E102") << c.w.k;
+}
+
+TEST(EinheitWahl, TheRechenwegAndTheStatusFollowTheUnit) {
+  struct Fall {
+    const Koerper& koerper;
+    double a1mm;
+  };
+  for (const Fall& f : {Fall{kKoerper[1], 80}, Fall{kKoerper[2], 60}}) {
+    SCOPED_TRACE(f.koerper.name);
+    Wahl c(f.koerper);
+    const std::string status = c.w.f.caption(Beschriftung::Feld);
+    ASSERT_TRUE(c.waehle(mm));
+    EXPECT_EQ(c.w.f.weg.Werte()[nr::A1], f.a1mm) << "the steps are the new unit's";
+    EXPECT_EQ(c.w.f.caption(Beschriftung::Feld), status);
+  }
+}
+
+// Ticks changed since the pass would compute another body, or none: the
+// choice shows the body converted and computes nothing.
+TEST(EinheitWahl, TicksChangedSinceThePassAreLeftToTheNextOne) {
+  Wahl c(kKoerper[1]);
+  const std::string status = c.w.f.caption(Beschriftung::Feld);
+  const int drawings = c.w.f.drawings;
+  const double V = c.w.k.V;
+  c.w.tick({kA1, kA2, kH, kS});
+  ASSERT_TRUE(c.waehle(mm));
+  EXPECT_EQ(c.w.f.caption(Beschriftung::Feld), status);
+  EXPECT_EQ(c.w.f.Edit(nr::V), "85333,30") << c.w.k;
+  EXPECT_EQ(c.w.k.V, V * 1000);
+  EXPECT_EQ(c.w.f.drawings, drawings + 1) << "drawn in the new unit";
+  EXPECT_TRUE(c.waehle(cm));
+  EXPECT_EQ(c.w.k.V, V);
+}
+
 struct Wert {
   double w;
   TArt art;

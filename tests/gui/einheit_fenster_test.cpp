@@ -158,8 +158,10 @@ TEST_F(EinheitFenster, AConeThroughZollToDmKeepsItsLitres) {
   enter(f->Edit3);
   ASSERT_EQ(liter(), "V = 11,14 l") << f->koerper();
   const std::vector<std::string> cm = edits();
+  const QString status = f->Feld->caption();
   waehle(TEinheit::Zoll);
   EXPECT_EQ(liter(), "V = 11,14 l") << f->koerper();
+  EXPECT_EQ(f->Feld->caption(), status) << "not \"Kegel\" from the edits' changes";
   waehle(TEinheit::dm);
   EXPECT_EQ(liter(), "V = 11,14 l") << f->koerper();
   EXPECT_EQ(text(f->Edit1), "0,60");

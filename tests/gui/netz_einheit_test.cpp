@@ -50,13 +50,17 @@ TEST_F(NetzEinheit, OneSettingInBothWindows) {
 }
 
 TEST_F(NetzEinheit, TheKeptBodyKeepsItsSizeAcrossAUnitChange) {
-  // Four ticks refuse the pass after the change: the net keeps the last body,
-  // in the new unit.
+  // Four ticks would refuse a pass: the change runs none, and the net keeps
+  // the last body, in the new unit.
   f->CheckBox5->click();
   waehle(f->Einheit, TEinheit::mm);
   settle(*f);
-  EXPECT_EQ(f->Feld->caption(), "Auswahl auf drei feste Größen beschränken");
+  EXPECT_EQ(f->Feld->caption(), "a1,a2 und h gegeben");
+  EXPECT_EQ(f->Edit1->text(), "80,00");
   EXPECT_TRUE(masse().contains("a1 = 80,00 mm")) << masse().toStdString();
+  f->Berechnung->click();
+  settle(*f);
+  EXPECT_EQ(f->Feld->caption(), "Auswahl auf drei feste Größen beschränken");
 }
 
 TEST_F(NetzEinheit, AUnitChosenHereIsRefusedAsInTheMainWindow) {
