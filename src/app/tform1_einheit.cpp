@@ -74,7 +74,7 @@ void TForm1::Einheit_waehlen(fm::TEinheit neu) {
   std::optional<std::string> nein;
   guardedCall(
       [this, neu, &nein] { nein = fm::EinheitUngeeignet(k_, *this, einheitAusgang_, neu); });
-  if (nein && nein->empty())
+  if (neu != einheit_ && nein && nein->empty())
     guardedPass([this, neu] { fm::EinheitWaehlen(k_, *this, einheitAusgang_, neu); });
   // A failed pass leaves the unit chosen; the lists show it either way.
   Einheit->setCurrentIndex(fm::EinheitIndex(einheit_));
