@@ -75,16 +75,8 @@ bool AlsNull(double w, char sep) {
 // is converted.
 std::string TextUmrechnen(const std::string& t, int i, char sep, TEinheit von, TEinheit nach) {
   if (von == nach || !HatEinheit(ArtDerGroesse(i))) return t;
-  try {
-    const TEingabe e = EingabeLesen(t, sep);
-    if (e.einheit && e.einheit->art != ArtDerGroesse(i)) return t;
-    if (e.einheit && von == TEinheit::LE) return t;
-    return ZiffernText(e.einheit ? Umrechnen(e.zahl, *e.einheit, nach)
-                                 : Umrechnen(e.zahl, ArtDerGroesse(i), von, nach),
-                       sep);
-  } catch (const TFehler&) {
-    return t;
-  }
+  const auto z = Umgerechnet(t, i, sep, von, nach);
+  return z ? ZiffernText(*z, sep) : t;
 }
 
 void Danach(const TKoerper& k, const FormPort& f, TEinheitAusgang& a) {
