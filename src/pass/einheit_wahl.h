@@ -43,9 +43,12 @@ std::string EinheitUngeeignet(const TKoerper& k, const FormPort& f, TEinheitAusg
                               TEinheit neu);
 
 // The choice of `neu`: the body converted (digit for digit where the units
-// differ by a power of ten), the unit set, the body computed again from its
-// converted values and the user's texts converted and kept as they are.
-// Reads no edit as a value.
+// differ by a power of ten), the unit set, the edits written as a pass
+// writes them and the body drawn; the user's texts are converted and stay
+// the user's. Where a pass on the converted values gives the same body
+// under the same status, that pass runs (so the Rechenweg follows); else
+// the ticks changed since are left to the next pass. Reads no edit as a
+// value, and throws before changing anything.
 void EinheitWaehlen(TKoerper& k, FormPort& f, TEinheitAusgang& a, TEinheit neu);
 
 // The window shows what the last choice left, with nothing typed since: a
