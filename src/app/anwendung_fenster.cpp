@@ -171,7 +171,9 @@ AnwendungFenster::AnwendungFenster(QWidget* parent)
     connect(e, &QLineEdit::editingFinished, this, &AnwendungFenster::neu);
   for (QCheckBox* c : {aufDeckflaeche_, offenOben_, offenUnten_})
     connect(c, &QCheckBox::toggled, this, &AnwendungFenster::neu);
-  connect(material_, &QComboBox::currentIndexChanged, this, [this](int i) {
+  // The user's choice, also of the material shown after a density typed
+  // since: its density applies.
+  connect(material_, &QComboBox::activated, this, [this](int i) {
     if (i < 0) return;
     dichte_->setText(Text(DichteText(kMaterialien[i].dichte, format_.sep)));
     neu();

@@ -626,7 +626,16 @@ void TForm1::redraw() {
   redrawPending_ = false;
   if (ui::Fehlerbox::isOpen() || !isVisible()) return;
   const int chain = pendingChain_;
-  guarded([this, chain] { pass(chain, [this] { fm::Wert_holen(k_, *this); }); });
+  guarded([this, chain] {
+    pass(chain, [this] {
+      // After a choice of unit the edits show the body rounded: it keeps
+      // every digit until the user types or presses Enter.
+      if (fm::NurEinheitGewaehlt(k_, *this, einheitAusgang_))
+        fm::Ausrechnen(k_, *this);
+      else
+        fm::Wert_holen(k_, *this);
+    });
+  });
 }
 
 void TForm1::guardedPass(const std::function<void()>& f) {

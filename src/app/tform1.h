@@ -15,6 +15,7 @@
 #include "calc/koerper.h"
 #include "calc/rechenweg.h"
 #include "export/werte.h"
+#include "pass/einheit_wahl.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "view/zeichnen.h"
@@ -113,7 +114,9 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   fm::TEinheit einheit() const override;
   void setEinheit(fm::TEinheit e) override;
   bool durchmesser() const override;
-  // The user chose a unit, or ticked "Durchmesser": values converted, a pass.
+  // The user chose a unit: the body converted and computed again, or the
+  // choice refused with a box where the unit would show it as 0,00.
+  // "Durchmesser" ticked: values converted, a pass.
   void Einheit_waehlen(fm::TEinheit neu);
   void Durchmesser_waehlen(QObject* sender);
   // Benchmarks compare passes with a recorder that records nothing.
@@ -209,6 +212,8 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
 
   fm::TKoerper k_;
   fm::TEinheit einheit_ = fm::TEinheit::cm;
+  // Where choices of unit in a row convert from.
+  fm::TEinheitAusgang einheitAusgang_;
   QStringList args_;
   int screenHeight_;
   bool closeAfterCopy_ = false;

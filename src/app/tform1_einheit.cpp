@@ -3,12 +3,17 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
+#include <string>
 
+#include "app/netz_fenster.h"
 #include "app/tform1.h"
 #include "calc/einheit.h"
 #include "calc/namen.h"
+#include "pass/einheit_wahl.h"
 #include "pass/einheiten_holen.h"
 #include "pass/wert_holen.h"
+#include "ui/fehlerbox.h"
 
 namespace ui = fm::ui;
 
@@ -61,15 +66,22 @@ void TForm1::nameUnitRow() {
   Liter->setAccessibleName(QStringLiteral("Volumen in Litern"));
 }
 
-// The user's choice: every value converted, so the body keeps its size,
-// then a pass as after any change of the givens.
+// The user's choice, here or in the net window: a change of view. The body
+// keeps its size and every digit; a unit that would show a value as 0,00 is
+// refused, and both lists go back.
 void TForm1::Einheit_waehlen(fm::TEinheit neu) {
-  guardedPass([this, neu] {
-    fm::EinheitWechseln(k_, *this, neu);
-    fm::Wert_holen(k_, *this);
-  });
-  // A failed pass leaves the unit chosen; the list shows it either way.
+  // A value beyond a double in the new unit ends the check with its box.
+  std::optional<std::string> nein;
+  guardedCall(
+      [this, neu, &nein] { nein = fm::EinheitUngeeignet(k_, *this, einheitAusgang_, neu); });
+  if (neu != einheit_ && nein && nein->empty())
+    guardedPass([this, neu] { fm::EinheitWaehlen(k_, *this, einheitAusgang_, neu); });
+  // A failed pass leaves the unit chosen; the lists show it either way.
   Einheit->setCurrentIndex(fm::EinheitIndex(einheit_));
+  if (fm::NetzFenster* n = netzFenster())
+    if (auto* liste = n->findChild<QComboBox*>(QStringLiteral("Einheit")))
+      liste->setCurrentIndex(fm::EinheitIndex(einheit_));
+  if (nein && !nein->empty()) ui::Fehlerbox::show(this, fromUtf8(*nein));
 }
 
 void TForm1::Durchmesser_waehlen(QObject*) {

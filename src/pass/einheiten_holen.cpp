@@ -38,8 +38,8 @@ bool Gelesen(const TKoerper& k, int i) {
   return i <= 10 || Angekreuzt(k, i);
 }
 
-// The digits of a text in unit `von` (or its typed unit) expressed in
-// `nach`; nothing where the text is no number of its kind.
+}  // namespace
+
 std::optional<TZiffern> Umgerechnet(std::string_view text, int i, char sep, TEinheit von,
                                     TEinheit nach) {
   try {
@@ -50,8 +50,6 @@ std::optional<TZiffern> Umgerechnet(std::string_view text, int i, char sep, TEin
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 void EinheitenUebernehmen(TKoerper& k, FormPort& f) {
   const char sep = f.decimalSeparator();

@@ -52,7 +52,9 @@ struct Anwendung : ::testing::Test {
     auto* l = feld<QComboBox>(liste);
     const int i = l->findText(QString::fromUtf8(eintrag));
     ASSERT_GE(i, 0) << eintrag;
+    // As the user picks it from the list.
     l->setCurrentIndex(i);
+    emit l->activated(i);
     settle(*f);
   }
   // Cone, r1 12 at the bottom, r2 15, V 10 l, in cm.
@@ -162,6 +164,16 @@ TEST_F(Anwendung, SteelAndItsMass) {
 
   tippe("Dichte", "2700 kg/m³");
   EXPECT_EQ(text("Masse"), "342,00 g");
+}
+
+TEST_F(Anwendung, TheMaterialShownAppliesWhenChosenAgain) {
+  ASSERT_EQ(feld<QComboBox>("Material")->currentText(), "Wasser");
+  const std::string wasser = text("Dichte").toStdString();
+  tippe("Dichte", "7,85 g/cm³");
+  ASSERT_EQ(text("Masse").toStdString(), "669,87 g");
+  waehle("Material", "Wasser");
+  EXPECT_EQ(text("Dichte").toStdString(), wasser);
+  EXPECT_EQ(text("Masse").toStdString(), "85,33 g");
 }
 
 TEST_F(Anwendung, AMassBecomesTheGivenVolume) {

@@ -25,13 +25,15 @@ struct EinheitFenster : ::testing::Test {
     emit f->Einheit->activated(i);
     settle(*f);
   }
-  QStringList edits() const {
-    QStringList t;
+  std::vector<std::string> edits() const {
+    std::vector<std::string> t;
     for (ui::Edit* e : {f->Edit0, f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Edit6,
                         f->Edit7, f->Edit8, f->Edit9, f->Edit10})
-      t << e->text();
+      t.push_back(e->text().toStdString());
     return t;
   }
+  std::string liter() const { return f->Liter->text().toStdString(); }
+  static std::string text(const ui::Edit* e) { return e->text().toStdString(); }
 };
 
 TEST_F(EinheitFenster, StartsInCmWithTheLitres) {
@@ -58,7 +60,13 @@ TEST_F(EinheitFenster, MixedUnitsEndInCm) {
 }
 
 TEST_F(EinheitFenster, ASmallerUnitTypedSwitchesTheList) {
+  // A body that m can show.
+  typeInto(f->Edit1, "120");
+  typeInto(f->Edit2, "80");
+  typeInto(f->Edit3, "45");
+  enter(f->Edit3);
   waehle(TEinheit::m);
+  ASSERT_EQ(f->Einheit->currentText(), "m");
   typeInto(f->Edit1, "1,2");
   typeInto(f->Edit3, "45 cm");
   enter(f->Edit3);
@@ -68,7 +76,7 @@ TEST_F(EinheitFenster, ASmallerUnitTypedSwitchesTheList) {
 }
 
 TEST_F(EinheitFenster, TheListConvertsEveryValue) {
-  const QStringList cm = edits();
+  const std::vector<std::string> cm = edits();
   const double v = f->koerper().V;
   const QString liter = f->Liter->text();
   waehle(TEinheit::mm);
@@ -81,6 +89,95 @@ TEST_F(EinheitFenster, TheListConvertsEveryValue) {
   waehle(TEinheit::LE);
   EXPECT_EQ(edits(), cm);
   EXPECT_EQ(f->Liter->text(), "");
+}
+
+// A unit that would show a value of the body as 0,00 is refused: the list
+// goes back and nothing changes.
+struct Abgelehnt {
+  TEinheit einheit;
+  const char* box;
+};
+
+TEST_F(EinheitFenster, AUnitThatCannotShowTheBodyIsRefused) {
+  const Abgelehnt faelle[] = {
+      {TEinheit::km,
+       "In km würde a1 = 0,00008 km als 0,00 angezeigt. Passend sind hier mm, cm, dm und Zoll."},
+      {TEinheit::m,
+       "In m würde V = 0,0000853333 m³ als 0,00 angezeigt. Passend sind hier mm, cm, dm und "
+       "Zoll."},
+  };
+  const std::vector<std::string> vorher = edits();
+  const double v = f->koerper().V;
+  for (const Abgelehnt& fall : faelle) {
+    SCOPED_TRACE(Einheitname(fall.einheit));
+    BoxRecorder boxes;
+    waehle(fall.einheit);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.texts[0].toStdString(), fall.box);
+    EXPECT_EQ(f->Einheit->currentText(), "cm");
+    EXPECT_EQ(f->einheit(), TEinheit::cm);
+    EXPECT_EQ(edits(), vorher);
+    EXPECT_EQ(f->koerper().V, v) << f->koerper();
+    EXPECT_EQ(liter(), "V = 85,33 ml");
+  }
+  // cm again: still the start body.
+  waehle(TEinheit::cm);
+  EXPECT_EQ(edits(), vorher);
+  EXPECT_EQ(liter(), "V = 85,33 ml");
+}
+
+TEST_F(EinheitFenster, ZollAndBackKeepsEveryDigit) {
+  const std::vector<std::string> cm = edits();
+  const TKoerper vorher = f->koerper();
+  waehle(TEinheit::Zoll);
+  EXPECT_EQ(text(f->Edit3), "1,57");
+  EXPECT_EQ(liter(), "V = 85,33 ml") << f->koerper();
+  // A redraw reads no rounded edit back.
+  f->resize(f->width() - 8, f->height());
+  EXPECT_GE(settle(*f), 1);
+  EXPECT_EQ(liter(), "V = 85,33 ml") << f->koerper();
+  waehle(TEinheit::cm);
+  EXPECT_EQ(edits(), cm) << f->koerper();
+  EXPECT_EQ(f->koerper().V, vorher.V);
+  EXPECT_EQ(f->koerper().h, vorher.h);
+}
+
+TEST_F(EinheitFenster, EnterTakesTheEditsAsShown) {
+  waehle(TEinheit::Zoll);
+  enter(f->Edit3);
+  // h is now 1,57 Zoll as typed.
+  waehle(TEinheit::cm);
+  EXPECT_EQ(text(f->Edit3), "3,99") << f->koerper();
+}
+
+TEST_F(EinheitFenster, AConeThroughZollToDmKeepsItsLitres) {
+  typeInto(f->Edit0, "0");
+  typeInto(f->Edit1, "6");
+  typeInto(f->Edit2, "100");
+  typeInto(f->Edit3, "1");
+  enter(f->Edit3);
+  ASSERT_EQ(liter(), "V = 11,14 l") << f->koerper();
+  const std::vector<std::string> cm = edits();
+  const QString status = f->Feld->caption();
+  waehle(TEinheit::Zoll);
+  EXPECT_EQ(liter(), "V = 11,14 l") << f->koerper();
+  EXPECT_EQ(f->Feld->caption(), status) << "not \"Kegel\" from the edits' changes";
+  waehle(TEinheit::dm);
+  EXPECT_EQ(liter(), "V = 11,14 l") << f->koerper();
+  EXPECT_EQ(text(f->Edit1), "0,60");
+  EXPECT_EQ(text(f->Edit2), "10,00");
+  EXPECT_EQ(text(f->Edit3), "0,10");
+  waehle(TEinheit::cm);
+  EXPECT_EQ(edits(), cm);
+}
+
+TEST_F(EinheitFenster, WhatWasTypedStaysTyped) {
+  typeInto(f->Edit3, "5");
+  waehle(TEinheit::mm);
+  EXPECT_EQ(text(f->Edit3), "50") << "converted, not yet taken";
+  EXPECT_EQ(liter(), "V = 85,33 ml");
+  enter(f->Edit3);
+  EXPECT_EQ(text(f->Edit8), "106667,00") << f->koerper();
 }
 
 TEST_F(EinheitFenster, ABucketByItsDiameters) {
@@ -116,15 +213,15 @@ TEST_F(EinheitFenster, ABucketByItsDiameters) {
 
 TEST_F(EinheitFenster, AUnitOfTheWrongKindChangesNothing) {
   BoxRecorder boxes;
-  const QStringList vorher = edits();
+  const std::vector<std::string> vorher = edits();
   typeInto(f->Edit1, "5 cm²");
   enter(f->Edit1);
   ASSERT_EQ(boxes.texts.size(), 1);
   EXPECT_EQ(boxes.texts[0], "'5 cm²' ist keine Länge.");
-  QStringList jetzt = edits();
+  std::vector<std::string> jetzt = edits();
   jetzt[1] = vorher[1];
   EXPECT_EQ(jetzt, vorher);
-  EXPECT_EQ(f->Edit1->text(), "5 cm²") << "what was typed stays";
+  EXPECT_EQ(text(f->Edit1), "5 cm²") << "what was typed stays";
   EXPECT_EQ(f->Einheit->currentText(), "cm");
 }
 

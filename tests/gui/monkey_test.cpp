@@ -6,8 +6,10 @@
 // another, no pass ran under an open box, a gesture on a scroll bar or a
 // command raised at most one box, what belongs to another window or only
 // copies ran no pass, the drawing is hidden exactly when the edits are red,
-// no edit shows "nan" or "inf" that the student did not type, and every file
-// saved is a valid PNG, SVG or PDF; at the end the memory has not grown.
+// no edit shows "nan" or "inf" that the student did not type, a unit chosen
+// and chosen back keeps the body's size and litres (a refused one changes
+// nothing), and every file saved is a valid PNG, SVG or PDF; at the end the
+// memory has not grown.
 //
 // Nothing here runs by the clock: the blink timer ticks only as an action of
 // the seed, a button's delayed click lands at once, and waits end on a
@@ -35,11 +37,14 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "calc/einheit.h"
 #include "calc/fehler.h"
 #include "gui/form_fixture.h"
 #include "input/umwandlung.h"
@@ -197,13 +202,64 @@ class Monkey {
     }
   }
 
-  // The body's unit from the list, or the cone's diameters ticked.
+  // The body's unit from the list, or the cone's diameters ticked; half the
+  // choices go there and back.
   Aktion einheit() {
     if (chance(25)) return click(f_.Durchmesser, "click Durchmesser");
     const int i = uniform(0, f_.Einheit->count() - 1);
+    if (chance(50)) return hinUndZurueck(i);
+    waehle(i);
+    return {"choose the unit " + f_.Einheit->itemText(i).toStdString(), true, true};
+  }
+
+  // What a choice of unit must keep: the body's size and its litres.
+  struct Stand {
+    TEinheit einheit;
+    bool koerper;
+    double mm3;  // V in cubic millimetres
+    QString liter;
+    std::vector<QString> texte;
+  };
+  Stand stand() const {
+    const TEinheit e = f_.einheit();
+    const double mm = Millimeter(e);
+    std::vector<QString> texte;
+    for (ui::Edit* t : edits(f_)) texte.push_back(t->text());
+    return {e, f_.koerper().KoerperGefunden, f_.koerper().V * mm * mm * mm, f_.Liter->text(),
+            texte};
+  }
+  // The same body in two units, or "" with why not. LE takes the numbers
+  // as they are, so it keeps no size.
+  static std::string gleich(const Stand& a, const Stand& b) {
+    if (!a.koerper || !b.koerper || a.einheit == TEinheit::LE || b.einheit == TEinheit::LE)
+      return {};
+    const bool nahe =
+        std::fabs(a.mm3 - b.mm3) <= 1e-9 * std::max(std::fabs(a.mm3), std::fabs(b.mm3));
+    if (nahe && a.liter == b.liter) return {};
+    return "the body changed from " + a.liter.toStdString() + " in " + Einheitname(a.einheit) +
+           " to " + b.liter.toStdString() + " in " + Einheitname(b.einheit);
+  }
+  void waehle(int i) {
     f_.Einheit->setCurrentIndex(i);
     emit f_.Einheit->activated(i);
-    return {"choose the unit " + f_.Einheit->itemText(i).toStdString(), true, true};
+  }
+  // A unit and back to the one before: a refused one changes nothing, a
+  // chosen one keeps the body both ways.
+  Aktion hinUndZurueck(int i) {
+    const Stand vorher = stand();
+    waehle(i);
+    settle(f_);
+    const Stand dort = stand();
+    waehle(EinheitIndex(vorher.einheit));
+    settle(f_);
+    const Stand zurueck = stand();
+    if (dort.einheit == vorher.einheit) {
+      if (dort.texte != vorher.texte) befund = "a unit refused or the same changed the edits";
+    } else {
+      befund = gleich(vorher, dort);
+      if (befund.empty()) befund = gleich(vorher, zurueck);
+    }
+    return {"choose the unit " + f_.Einheit->itemText(i).toStdString() + " and back", true, false};
   }
 
   // Every file the commands saved is valid; then it goes, so the folder
@@ -221,6 +277,8 @@ class Monkey {
 
   // The text last typed into each edit: that one may say "inf".
   std::array<QString, kEdits> typed;
+  // What the last action found wrong in the body it kept, "" when nothing.
+  std::string befund;
   int saved = 0;
   static constexpr const char* kStatusClick = "click the status label";
 
@@ -618,7 +676,9 @@ class Monkey {
       case 4: {
         auto* c = fenster->findChild<QComboBox*>(
             QString::fromLatin1(chance(50) ? "Material" : "Fuellung"));
-        c->setCurrentIndex(uniform(0, c->count() - 1));
+        const int i = uniform(0, c->count() - 1);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
         return {"choose " + c->currentText().toStdString(), false, true};
       }
       case 5:
@@ -790,6 +850,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
   for (int i = 0; i < actions; ++i) {
     const qsizetype boxesBefore = boxes.texts.size();
     const int passesBefore = f->passes();
+    monkey.befund.clear();
     const Aktion a = monkey.act();
     const int settled = settle(*f);
     const int passes = f->passes() - passesBefore;
@@ -823,6 +884,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepTheWindowSound) {
     if (a.oneGesture) {
       EXPECT_LE(newBoxes, 1) << where << ": one gesture, one error box";
     }
+    EXPECT_EQ(monkey.befund, "") << where;
     const std::string kaputt = monkey.checkSavedFiles();
     EXPECT_EQ(kaputt, "") << where << ": a saved file";
 

@@ -50,13 +50,39 @@ TEST_F(NetzEinheit, OneSettingInBothWindows) {
 }
 
 TEST_F(NetzEinheit, TheKeptBodyKeepsItsSizeAcrossAUnitChange) {
-  // Four ticks refuse the pass after the change: the net keeps the last body,
-  // in the new unit.
+  // Four ticks would refuse a pass: the change runs none, and the net keeps
+  // the last body, in the new unit.
   f->CheckBox5->click();
   waehle(f->Einheit, TEinheit::mm);
   settle(*f);
-  EXPECT_EQ(f->Feld->caption(), "Auswahl auf drei feste Größen beschränken");
+  EXPECT_EQ(f->Feld->caption(), "a1,a2 und h gegeben");
+  EXPECT_EQ(f->Edit1->text(), "80,00");
   EXPECT_TRUE(masse().contains("a1 = 80,00 mm")) << masse().toStdString();
+  f->Berechnung->click();
+  settle(*f);
+  EXPECT_EQ(f->Feld->caption(), "Auswahl auf drei feste Größen beschränken");
+}
+
+TEST_F(NetzEinheit, AUnitChosenHereIsRefusedAsInTheMainWindow) {
+  BoxRecorder boxen;
+  const QString a1 = f->Edit1->text();
+  waehle(liste(), TEinheit::km);
+  settle(*f);
+  ASSERT_EQ(boxen.texts.size(), 1);
+  EXPECT_TRUE(boxen.texts[0].startsWith("In km würde a1 = 0,00008 km als 0,00 angezeigt."))
+      << boxen.texts[0].toStdString();
+  EXPECT_EQ(liste()->currentText(), "cm");
+  EXPECT_EQ(f->Einheit->currentText(), "cm");
+  EXPECT_EQ(f->Edit1->text(), a1);
+  EXPECT_TRUE(masse().contains("a1 = 8,00 cm")) << masse().toStdString();
+  // Zoll and back from here: the body as it was.
+  waehle(liste(), TEinheit::Zoll);
+  settle(*f);
+  EXPECT_EQ(f->Edit3->text(), "1,57");
+  waehle(liste(), TEinheit::cm);
+  settle(*f);
+  EXPECT_EQ(f->Edit3->text(), "4,00");
+  EXPECT_EQ(f->Liter->text(), "V = 85,33 ml");
 }
 
 TEST_F(NetzEinheit, InLEPrintingAsksForAUnit) {
