@@ -18,6 +18,7 @@
 #include "export/bild.h"
 #include "export/schraegbild_malen.h"
 #include "pass/aufgabe_rechnen.h"
+#include "pass/loesung.h"
 #include "ui/fehlerbox.h"
 #include "view/schraegbild.h"
 
@@ -296,7 +297,7 @@ void UebenFenster::loesungZeigen() {
     if (aufgabe_.antworten.size() > 1) t += QStringLiteral("\n%1. Körper:").arg(k + 1);
     for (std::size_t j = 0; j < aufgabe_.gefragt.size(); ++j)
       t += u'\n' + Text(Symbol(aufgabe_.gefragt[j], kegel)) + QStringLiteral(" = ") +
-           Text(Wertangabe(aufgabe_.antworten[k][j], aufgabe_.gefragt[j]));
+           Text(Antwortangabe(aufgabe_.antworten[k][j], aufgabe_.gefragt[j]));
   }
   const TAufgabenRechnung r = AufgabeRechnen(aufgabe_);
   t += QStringLiteral("\n\n") + Text(RechenwegText(r.rechenweg, r.status, r.format));

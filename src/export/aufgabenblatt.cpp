@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "calc/rechenweg_text.h"
 #include "export/schraegbild_malen.h"
 #include "pass/aufgabe_rechnen.h"
+#include "pass/loesung.h"
 
 namespace fm {
 
@@ -95,11 +95,6 @@ double Absatz(QPainter& p, const QFont& f, const QRectF& feld, const QString& ro
                                   Qt::AlignLeft | Qt::TextWordWrap, text);
   p.drawText(r, Qt::AlignLeft | Qt::TextWordWrap, text);
   return r.bottom();
-}
-
-// An asked value as the solution gives it: two decimals at most.
-std::string Antwort(double w, const TMass& m) {
-  return Wertangabe(std::round(w * 100) / 100, m);
 }
 
 // The steps of the Rechenweg that compute an asked quantity, as the text
@@ -224,7 +219,8 @@ void Loesungen(QPainter& p, TSeiten& s, const TAufgabenblatt& b, const std::vect
     for (std::size_t k = 0; k < a.antworten.size(); ++k) {
       QStringList z;
       for (std::size_t j = 0; j < a.gefragt.size(); ++j)
-        z << Text(Symbol(a.gefragt[j], kegel) + " = " + Antwort(a.antworten[k][j], a.gefragt[j]));
+        z << Text(Symbol(a.gefragt[j], kegel) + " = " +
+                  Antwortangabe(a.antworten[k][j], a.gefragt[j]));
       const QString teil = z.join(QStringLiteral(";  "));
       werte << (a.antworten.size() > 1 ? QStringLiteral("Körper %1: %2").arg(k + 1).arg(teil)
                                        : teil);
