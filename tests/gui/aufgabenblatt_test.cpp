@@ -107,6 +107,11 @@ TEST(Aufgabenblatt, ZweiGruppenMitLoesungen) {
                                   Antwortangabe(a.antworten[k][j], a.gefragt[j]);
             EXPECT_TRUE(loesungswoerter.contains(Woerter(QString::fromStdString(w)))) << w;
           }
+        // Every asked quantity's steps, as the solution record has them.
+        for (const TGefragtLoesung& g : AufgabeLoesen(a).gefragt)
+          for (const std::string& z : g.rechenweg)
+            EXPECT_TRUE(loesungswoerter.contains(Woerter(QString::fromStdString(z))))
+                << g.symbol << ": " << z;
         // The working of a filling, mass or density, formula and numbers.
         for (std::size_t k = 0; k < a.loesung.size(); ++k)
           for (const std::string& z : AnwendungsRechenweg(a, k, ','))
