@@ -111,4 +111,25 @@ std::string Editzahl(std::string_view text, const TZahlstil& s) {
   return Voll(d, nachkomma, s);
 }
 
+std::string OhneZiffernabstand(std::string_view text) {
+  static constexpr std::string_view kAbstaende[] = {" ", "\u202F", "\u2009", "\u00A0"};
+  const auto ziffer = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  std::string t;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 0;
+    for (const std::string_view a : kAbstaende)
+      if (text.substr(i, a.size()) == a) n = a.size();
+    const std::size_t j = i + n;
+    if (n > 0 && i > 0 && ziffer(i - 1) && ziffer(j) && ziffer(j + 1) && ziffer(j + 2) &&
+        !ziffer(j + 3)) {
+      i = j;
+      continue;
+    }
+    t += text[i++];
+  }
+  return t;
+}
+
 }  // namespace fm

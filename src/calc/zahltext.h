@@ -38,4 +38,10 @@ std::string Zahltext(double v, char sep);
 // not used. Any other text (empty, "–", a typed expression) as it is.
 std::string Editzahl(std::string_view text, const TZahlstil& s);
 
+// A typed number with its digit groups closed up, so that what a solution
+// shows reads back: a blank, a thin or a narrow (no-break) space between a
+// digit and three more digits goes ("29 729,62 cm³" → "29729,62 cm³");
+// any other blank stays ("12 cm", "1 2").
+std::string OhneZiffernabstand(std::string_view text);
+
 }  // namespace fm

@@ -11,6 +11,7 @@
 
 #include "calc/namen.h"
 #include "calc/zahltext.h"
+#include "input/antwort.h"
 
 namespace fm::test {
 namespace {
@@ -115,11 +116,23 @@ TEST(Loesung, BlaetterAllerStufen) {
           const TGefragtLoesung& g = l.gefragt[j];
           EXPECT_EQ(g.symbol, Symbol(a.gefragt[j], a.ecken == 0));
           ASSERT_EQ(g.antworten.size(), l.koerper);
+          // Each answer as shown, typed back into the practice window, is right.
+          TGefragt pruefung;
+          pruefung.art = ArtDerGroesse(g.mass.groesse);
+          pruefung.einheit = g.mass.einheit;
+          pruefung.liter = g.mass.liter;
+          pruefung.kilogramm = g.mass.kilogramm;
+          pruefung.kegel = a.ecken == 0;
+          pruefung.loesung = g.werte.at(0);
+          pruefung.loesungen.assign(g.werte.begin() + 1, g.werte.end());
           for (std::size_t k = 0; k < l.koerper; ++k) {
             const std::string t = Antwortzeile(g, k);
             EXPECT_TRUE(std::regex_match(t, zeile)) << t;
             EXPECT_EQ(t.find('E'), std::string::npos) << t;
             EXPECT_NE(t.find(Einheitangabe(g.mass)), std::string::npos) << t;
+            EXPECT_EQ(AntwortPruefen(g.antworten[k], ',', pruefung).hinweis,
+                      TAntwortHinweis::Richtig)
+                << g.antworten[k];
           }
           EXPECT_FALSE(g.rechenweg.empty()) << g.symbol;
         }

@@ -121,6 +121,25 @@ TEST(Zahltext, EditzahlOhneE) {
   }
 }
 
+TEST(Zahltext, ZiffernabstandWirdGeschlossen) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* ohne;
+  } faelle[] = {
+      {"schmale Leerzeichen", "1\u202F173\u202F600,00 mm³", "1173600,00 mm³"},
+      {"Leerzeichen", "29 729,62", "29729,62"},
+      {"dünnes und geschütztes Leerzeichen", "12\u2009345\u00A0678", "12345678"},
+      {"Einheit bleibt getrennt", "12 cm", "12 cm"},
+      {"keine Dreiergruppe", "12 34", "12 34"},
+      {"vier Ziffern danach", "1 2345", "1 2345"},
+      {"am Anfang", " 123", " 123"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(OhneZiffernabstand(f.text), f.ohne) << f.name;
+  // What Zahltext writes reads back closed up.
+  EXPECT_EQ(OhneZiffernabstand(Zahltext(1234567.891, ',')), "1234567,89");
+}
+
 // Whatever the edit shows reads back as the same number without E.
 TEST(Zahltext, EditzahlStimmtMitDemWertUeberein) {
   for (const double v : {1234567.0, -9876543.21, 999999.5, 1e14 + 0.5, 3.25, -0.004}) {
