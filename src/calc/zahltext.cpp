@@ -44,7 +44,7 @@ std::string Voll(const TDezimal& d, int nachkomma, const TZahlstil& s) {
 
 // d with three significant digits and a power of ten: "1,17 · 10¹⁸".
 std::string Potenz(TDezimal d, const TZahlstil& s) {
-  d.runde(2 - d.stellen + 1);
+  d.runde(3 - d.stellen);  // three significant digits
   const int exponent = d.stellen - 1;
   std::string t = Vorzeichen(d, s);
   t += d.ziffer(exponent);

@@ -19,8 +19,9 @@ inline constexpr std::string_view kZiffernabstand = "\u202F";
 struct TZahlstil {
   char sep = ',';
   int nachkomma = 2;
-  // Digit groups and "−" (U+2212) as a text sets them; without, plain
-  // digits and '-', as a spreadsheet reads a pasted number.
+  // Digit groups and "−" (U+2212) as a text sets them, the sign the
+  // Rechenweg's formulas write for minus too; without, plain digits and
+  // '-', as a spreadsheet reads a pasted number.
   bool gesetzt = true;
 };
 
