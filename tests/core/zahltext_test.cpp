@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -23,6 +24,12 @@ std::string Gruppen(std::string s) {
       t += c;
   }
   return t;
+}
+
+// The same text with a decimal point.
+std::string MitPunkt(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return s;
 }
 
 struct ZahlFall {
@@ -58,10 +65,7 @@ TEST(Zahltext, BeispielwerteMitKommaUndPunkt) {
   for (const ZahlFall& f : kZahlFaelle) {
     const std::string komma = Gruppen(f.text);
     EXPECT_EQ(Zahltext(f.wert, ','), komma) << f.name;
-    std::string punkt = komma;
-    for (char& c : punkt)
-      if (c == ',') c = '.';
-    EXPECT_EQ(Zahltext(f.wert, '.'), punkt) << f.name;
+    EXPECT_EQ(Zahltext(f.wert, '.'), MitPunkt(komma)) << f.name;
   }
 }
 
@@ -146,13 +150,7 @@ TEST(Zahltext, EditzahlStimmtMitDemWertUeberein) {
     const std::string edit = Wertformat(v, ',');
     const std::string voll = Editzahl(edit, TZahlstil{',', 2, false});
     EXPECT_EQ(voll.find('E'), std::string::npos) << edit;
-    std::string punkt = voll;
-    for (char& c : punkt)
-      if (c == ',') c = '.';
-    std::string editPunkt = edit;
-    for (char& c : editPunkt)
-      if (c == ',') c = '.';
-    EXPECT_DOUBLE_EQ(std::stod(punkt), std::stod(editPunkt)) << edit << " / " << voll;
+    EXPECT_DOUBLE_EQ(std::stod(MitPunkt(voll)), std::stod(MitPunkt(edit))) << edit << " / " << voll;
   }
 }
 
