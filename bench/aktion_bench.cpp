@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -21,8 +22,10 @@
 #include <memory>
 #include <string>
 
+#include "app/rechenweg_fenster.h"
 #include "app/tform1.h"
 #include "fenster.h"
+#include "ui/controls.h"
 #include "ui/fehlerbox.h"
 #include "view/zeichnen.h"
 
@@ -243,7 +246,7 @@ void imWechsel(benchmark::State& state, const Weg& erster, const Weg& zweiter) {
 // The 14 edits of the real window and its litres, in the reference window's
 // order.
 QList<QLineEdit*> edits(const TForm1& f) {
-  return {f.Edit0, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6, f.Edit7,
+  return {f.Edit0, f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6, f.Edit7,
           f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Liter};
 }
 
@@ -316,6 +319,65 @@ BENCHMARK_CAPTURE(RechenwegOffenGegenZu, Startkoerper, kStart)
     ->Name("Aktion/Rechenweg_offen_gegen_zu/Startkoerper_wechselnd");
 BENCHMARK_CAPTURE(RechenwegOffenGegenZu, Kegel, kKegel)
     ->Name("Aktion/Rechenweg_offen_gegen_zu/Kegel_wechselnd");
+
+// The Rechenweg window's update after a pass against its floor: a bare
+// QPlainTextEdit of the same size and font in a window of its own, given the
+// same new text and repainted. The window gets the records of a1 = 9 and 8
+// by turns, as it follows a pass (building the text from the record, putting
+// in the lines that changed); the floor gets their texts. Both by turns in
+// one run, each timed on its own, up to the idle loop after the repaint. The
+// same font, laid out without shaping: with the default one the floor pays
+// for shaping the window does not do, and the ratio would flatter it.
+void RechenwegGegenBoden(benchmark::State& state, Koerper body) {
+  std::string fehler;
+  auto f = fenster(body, fehler);
+  f->Rechenweg_zeigen(f->Rechenweg);
+  settle(*f);
+  fm::RechenwegFenster* w = f->rechenwegFenster();
+  auto* ansicht = w ? w->findChild<QPlainTextEdit*>(QStringLiteral("RechenwegText")) : nullptr;
+  if (!ansicht) {
+    state.SkipWithError("no Rechenweg window");
+    return;
+  }
+  const QString a1[] = {QStringLiteral("9"), QStringLiteral("8")};
+  std::array<fm::TRechenweg, 2> wege;
+  std::array<QString, 2> status, texte;
+  for (std::size_t k = 0; k < 2; ++k) {
+    f->Edit1->setText(a1[k]);
+    enter(f->Edit3);
+    settle(*f);
+    wege[k] = f->letzterRechenweg();
+    status[k] = fm::ui::withoutMarks(f->Feld->caption());
+    texte[k] = ansicht->toPlainText();
+  }
+  const fm::TZahlformat format = f->zahlformat();
+  QPlainTextEdit boden;
+  boden.resize(ansicht->size());
+  boden.setFont(ansicht->font());
+  boden.show();
+  auto neuGemalt = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  };
+  neuGemalt();
+  const Weg bodenWeg{[](std::size_t) {},
+                     [&](std::size_t n) {
+                       boden.setPlainText(texte[n % 2]);
+                       neuGemalt();
+                     }};
+  const Weg fensterWeg{[](std::size_t) {},
+                       [&](std::size_t n) {
+                         w->zeige(wege[n % 2], status[n % 2], format);
+                         neuGemalt();
+                       }};
+  imWechsel(state, bodenWeg, fensterWeg);
+  if (!fehler.empty()) state.SkipWithError(fehler.c_str());
+  if (ansicht->toPlainText() != boden.toPlainText()) state.SkipWithError("different texts");
+}
+BENCHMARK_CAPTURE(RechenwegGegenBoden, Startkoerper, kStart)
+    ->Name("Aktion/Rechenweg_gegen_Boden/Startkoerper_wechselnd");
+BENCHMARK_CAPTURE(RechenwegGegenBoden, Kegel, kKegel)
+    ->Name("Aktion/Rechenweg_gegen_Boden/Kegel_wechselnd");
 
 BENCHMARK_CAPTURE(Aktion, Startkoerper_gleich, kStart, false);
 BENCHMARK_CAPTURE(Aktion, Startkoerper_wechselnd, kStart, true);

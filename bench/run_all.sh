@@ -56,15 +56,22 @@ awk -F'\t' '
       $5 <= 1.05 ? "holds" : sprintf("over by %.1f %%", ($5 / 1.05 - 1) * 100)
     next
   }
-  # An action against its floor, and with the Rechenweg window open against
-  # closed: by turns in one run, the median over the repetitions of the
-  # ratio of their means (CPU time of the thread).
-  $1 ~ /\/gegen_Boden\// || $1 ~ /\/Rechenweg_offen_gegen_zu\// {
-    boden = $1 ~ /gegen_Boden/; limit = boden ? 1.5 : 1.3
-    name = $1; sub(/\/(gegen_Boden|Rechenweg_offen_gegen_zu)\//, "/", name)
+  # An action against its floor, and the update of the Rechenweg window against
+  # a bare QPlainTextEdit given the same text: by turns in one run, the
+  # median over the repetitions of the ratio of their means (CPU time of the
+  # thread).
+  $1 ~ /\/gegen_Boden\// || $1 ~ /\/Rechenweg_gegen_Boden\// {
+    fenster = $1 ~ /Rechenweg_gegen_Boden/; limit = fenster ? 1.2 : 1.5
+    name = $1; sub(/\/(gegen_Boden|Rechenweg_gegen_Boden)\//, "/", name)
     printf "| %s: %s | %s vs %s: %.2f× | ≤ %.1f× | %s |\n", name,
-      boden ? "action vs its floor (reference window, the same 14 texts)" : "Rechenweg window open vs closed",
+      fenster ? "Rechenweg window update vs a bare QPlainTextEdit (the same text, repainted)" : "action vs its floor (reference window, the same 14 texts)",
       zeit($7), zeit($6), $5, limit, $5 <= limit ? "holds" : sprintf("over by %.1f %%", ($5 / limit - 1) * 100)
+    next
+  }
+  # Open against closed: no goal (a window shows what it shows); for the record.
+  $1 ~ /\/Rechenweg_offen_gegen_zu\// {
+    name = $1; sub(/\/Rechenweg_offen_gegen_zu\//, "/", name)
+    printf "| %s: Rechenweg window open vs closed | %s vs %s: %.2f× | — | — |\n", name, zeit($7), zeit($6), $5
     next
   }
   # The general solver: one row for all combinations, its median and worst.
@@ -73,6 +80,7 @@ awk -F'\t' '
     cpu = us($3, $4); real = us($2, $4)
     budget = "—"; verdict = "—"
     if ($1 ~ /^Aktion\/Ecken/) { limit = 16000; budget = "≤ 16 ms" }
+    else if ($1 ~ /^Aktion\/Rechenweg_Fenster_offen\//) { limit = 16700; budget = "≤ 16.7 ms (one 60-Hz frame)" }
     else if ($1 ~ /^Aktion\/Einheit/) { limit = 830; budget = "≤ 0.83 ms" }
     else if ($1 ~ /^NetzFenster\//) { limit = 1000; budget = "≤ 1 ms" }
     else if ($1 ~ /^Fuellhoehe\//) { limit = 20; budget = "≤ 20 µs" }

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
-#include "calc/rechenweg_text.h"
 #include "export/aufgabenblatt.h"
 #include "export/bild.h"
 #include "export/schraegbild_malen.h"
 #include "pass/aufgabe_rechnen.h"
+#include "pass/loesung.h"
 #include "ui/fehlerbox.h"
 #include "view/schraegbild.h"
 
@@ -290,22 +290,17 @@ QString UebenFenster::hinweis(std::size_t j) const {
 }
 
 void UebenFenster::loesungZeigen() {
-  const bool kegel = aufgabe_.ecken == 0;
+  const TAufgabenLoesung l = AufgabeLoesen(aufgabe_);
   QString t = QStringLiteral("Lösung");
-  for (std::size_t k = 0; k < aufgabe_.antworten.size(); ++k) {
-    if (aufgabe_.antworten.size() > 1) t += QStringLiteral("\n%1. Körper:").arg(k + 1);
-    for (std::size_t j = 0; j < aufgabe_.gefragt.size(); ++j)
-      t += u'\n' + Text(Symbol(aufgabe_.gefragt[j], kegel)) + QStringLiteral(" = ") +
-           Text(Wertangabe(aufgabe_.antworten[k][j], aufgabe_.gefragt[j]));
+  for (std::size_t k = 0; k < l.koerper; ++k) {
+    if (l.koerper > 1) t += QStringLiteral("\n%1. Körper:").arg(k + 1);
+    for (const TGefragtLoesung& g : l.gefragt) t += u'\n' + Text(Antwortzeile(g, k));
   }
-  const TAufgabenRechnung r = AufgabeRechnen(aufgabe_);
-  t += QStringLiteral("\n\n") + Text(RechenwegText(r.rechenweg, r.status, r.format));
-  for (std::size_t k = 0; k < aufgabe_.loesung.size(); ++k) {
-    const std::vector<std::string> weg = AnwendungsRechenweg(aufgabe_, k, r.format.sep);
-    if (weg.empty()) continue;
-    t += aufgabe_.loesung.size() > 1 ? QStringLiteral("\n\n%1. Körper:").arg(k + 1)
-                                     : QStringLiteral("\n");
-    for (const std::string& z : weg) t += u'\n' + Text(z);
+  if (!l.fehler.empty()) t += QStringLiteral("\n\n") + Text(l.fehler);
+  for (const TGefragtLoesung& g : l.gefragt) {
+    if (g.rechenweg.empty()) continue;
+    t += QStringLiteral("\n\nRechenweg für ") + Text(g.symbol) + u':';
+    for (const std::string& z : g.rechenweg) t += QStringLiteral("\n   ") + Text(z);
   }
   loesung_->setPlainText(t);
   loesung_->show();

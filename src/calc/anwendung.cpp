@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/fehler.h"
-#include "calc/wertformat.h"
+#include "calc/zahltext.h"
 
 namespace fm {
 
@@ -90,17 +90,17 @@ const std::size_t kMaterialAnzahl = std::size(kMaterialien);
 std::string MasseText(double gramm, char sep) {
   // Chosen by the rounded value, so that 999,996 g reads "1,00 kg".
   const auto unter1000 = [](double w) { return std::round(std::fabs(w) * 100) < 100000; };
-  if (unter1000(gramm)) return Wertformat(gramm, sep) + " g";
-  if (unter1000(gramm / 1000)) return Wertformat(gramm / 1000, sep) + " kg";
-  return Wertformat(gramm / 1e6, sep) + " t";
+  if (unter1000(gramm)) return Zahltext(gramm, sep) + " g";
+  if (unter1000(gramm / 1000)) return Zahltext(gramm / 1000, sep) + " kg";
+  return Zahltext(gramm / 1e6, sep) + " t";
 }
 
 std::string DichteText(double gPROcm3, char sep) {
-  return Wertformat(gPROcm3, sep) + " g/cm³";
+  return Zahltext(gPROcm3, sep) + " g/cm³";
 }
 
 std::string EuroText(double euro, char sep) {
-  return Wertformat(euro, sep) + " €";
+  return Zahltext(euro, sep) + " €";
 }
 
 double Blechbedarf(const TKoerper& k, bool aufDeckflaeche, TBlech offen) {

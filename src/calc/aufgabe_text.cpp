@@ -12,6 +12,7 @@
 #include "calc/aufgabe.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
+#include "calc/zahltext.h"
 
 namespace fm {
 
@@ -371,7 +372,8 @@ std::vector<std::string> AnwendungsRechenweg(const Aufgabe& a, std::size_t k, ch
   const std::string e = Einheitname(a.grundeinheit);
   const std::string kubik = Einheitzeichen(a.grundeinheit, TArt::Volumen);
   const std::string flaeche = Einheitzeichen(a.grundeinheit, TArt::Flaeche);
-  const auto zahl = [&](double w) { return Wertformat(w, sep); };
+  // The answers' rule: two decimals, never an exponent.
+  const auto zahl = [&](double w) { return Zahltext(w, sep); };
   const std::string u = kegel ? "r" : "a";
   const std::string u1 = std::string(GroessenName(A1, kegel)),
                     u2 = std::string(GroessenName(A2, kegel));

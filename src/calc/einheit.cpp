@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/wertformat.h"
+#include "calc/zahltext.h"
 
 namespace fm {
 
@@ -58,7 +59,7 @@ int Zehnerpotenz(TEinheit e) {
 }
 
 std::string MitEinheit(double v, TArt art, const TZahlformat& f) {
-  std::string t = Wertformat(v, f.sep);
+  std::string t = Zahltext(v, f.sep);
   const std::string z = Einheitzeichen(f.einheit, art);
   if (z.empty()) return t;
   return art == TArt::Winkel ? t + z : t + " " + z;

@@ -9,51 +9,38 @@
 #include "calc/fehler.h"
 
 namespace fm {
-namespace {
 
-// The exact decimal value of a double: |v| = 0.ziffern x 10^stellen, without
-// leading or trailing zeros; zero has no digits. Rounding works on this so
-// that 0.015 (stored as 0.01499...) goes down and a half goes up exactly.
-struct TDezimal {
-  bool negativ = false;
-  std::string ziffern;
-  int stellen = 0;
-
-  // Keeps the digits down to the place 10^-nachkomma, halves away from zero.
-  void runde(int nachkomma) {
-    const int behalten = stellen + nachkomma;
-    if (behalten < 0) {
-      ziffern.clear();
-      return;
+void TDezimal::runde(int nachkomma) {
+  const int behalten = stellen + nachkomma;
+  if (behalten < 0) {
+    ziffern.clear();
+    return;
+  }
+  if (static_cast<std::size_t>(behalten) >= ziffern.size()) return;
+  const bool auf = ziffern[behalten] >= '5';
+  ziffern.resize(behalten);
+  if (auf) {
+    std::size_t i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
+    if (i == 0) {
+      ziffern.insert(ziffern.begin(), '1');
+      ++stellen;
+    } else {
+      ++ziffern[i - 1];
     }
-    if (static_cast<std::size_t>(behalten) >= ziffern.size()) return;
-    const bool auf = ziffern[behalten] >= '5';
-    ziffern.resize(behalten);
-    if (auf) {
-      std::size_t i = ziffern.size();
-      while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
-      if (i == 0) {
-        ziffern.insert(ziffern.begin(), '1');
-        ++stellen;
-      } else {
-        ++ziffern[i - 1];
-      }
-    }
-    while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
   }
+  while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
+}
 
-  // The digit at the place 10^p.
-  char ziffer(int p) const {
-    const int i = stellen - 1 - p;
-    return i >= 0 && static_cast<std::size_t>(i) < ziffern.size() ? ziffern[i] : '0';
-  }
+char TDezimal::ziffer(int p) const {
+  const int i = stellen - 1 - p;
+  return i >= 0 && static_cast<std::size_t>(i) < ziffern.size() ? ziffern[i] : '0';
+}
 
-  // Integer digits, at least one.
-  void ganzzahlAnhaengen(std::string& s) const {
-    if (stellen <= 0) s += '0';
-    for (int p = stellen - 1; p >= 0; --p) s += ziffer(p);
-  }
-};
+void TDezimal::ganzzahlAnhaengen(std::string& s) const {
+  if (stellen <= 0) s += '0';
+  for (int p = stellen - 1; p >= 0; --p) s += ziffer(p);
+}
 
 TDezimal Exakt(double v) {
   if (!std::isfinite(v)) throw TGleitkommaFehler(TGleitkommaFehler::Art::Ungueltig);
@@ -83,8 +70,6 @@ TDezimal Exakt(double v) {
   d.stellen = exponent + 1;
   return d;
 }
-
-}  // namespace
 
 std::string Wertformat(double v, char sep) {
   TDezimal d = Exakt(v);

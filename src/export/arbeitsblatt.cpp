@@ -86,7 +86,8 @@ void Arbeitsblatt_drucken(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt)
     p.drawText(rechts.adjusted(rand, 0, -rand, 0), Qt::AlignLeft | Qt::AlignVCenter, w.einheit);
     y += zeile;
   };
-  tabellenzeile({QStringLiteral("Größe"), QStringLiteral("Wert"), QStringLiteral("Einheit")}, true);
+  tabellenzeile({QStringLiteral("Größe"), QStringLiteral("Wert"), QStringLiteral("Einheit"), {}},
+                true);
   for (const TWertzeile& w : blatt.werte) tabellenzeile(w, false);
 
   p.setPen(Qt::black);

@@ -13,6 +13,7 @@
 #include "calc/einheit.h"
 #include "calc/groessen.h"
 #include "input/antwort.h"
+#include "pass/loesung.h"
 
 namespace fm {
 
@@ -91,14 +92,20 @@ std::string JsonAufgabe(const Aufgabe& a) {
          ", \"einheit\": " + JsonText(EinheitVon(g.mass)) + "}";
   }
   t += "], \"gesucht\": [";
-  for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
-    const TMass& m = a.gefragt[j];
+  const TAufgabenLoesung l = AufgabeLoesen(a);
+  for (std::size_t j = 0; j < l.gefragt.size(); ++j) {
+    const TGefragtLoesung& g = l.gefragt[j];
     if (j > 0) t += ", ";
-    t += "{\"groesse\": " + JsonText(Symbol(m, kegel)) +
-         ", \"einheit\": " + JsonText(EinheitVon(m)) + ", \"loesungen\": [";
-    for (std::size_t k = 0; k < a.antworten.size(); ++k) {
+    t += "{\"groesse\": " + JsonText(g.symbol) + ", \"einheit\": " + JsonText(EinheitVon(g.mass)) +
+         ", \"loesungen\": [";
+    for (std::size_t k = 0; k < g.werte.size(); ++k) {
       if (k > 0) t += ", ";
-      t += Zahl(a.antworten[k][j]);
+      t += Zahl(g.werte[k]);
+    }
+    t += "], \"rechenweg\": [";
+    for (std::size_t z = 0; z < g.rechenweg.size(); ++z) {
+      if (z > 0) t += ", ";
+      t += JsonText(g.rechenweg[z]);
     }
     t += "]}";
   }
@@ -136,10 +143,10 @@ std::string AufgabenMoodle(const TAufgabenblatt& b, const TGruppen& gruppen) {
   std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
     for (const Aufgabe& a : gruppen[g]) {
-      const bool kegel = a.ecken == 0;
-      for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
-        const TMass& m = a.gefragt[j];
-        const std::string symbol = Symbol(m, kegel), einheit = EinheitVon(m);
+      const TAufgabenLoesung l = AufgabeLoesen(a);
+      for (const TGefragtLoesung& gefragt : l.gefragt) {
+        const std::string& symbol = gefragt.symbol;
+        const std::string einheit = EinheitVon(gefragt.mass);
         std::string name = "Blatt ";
         name += std::to_string(b.nummer);
         name += ' ';
@@ -158,10 +165,16 @@ std::string AufgabenMoodle(const TAufgabenblatt& b, const TGruppen& gruppen) {
         t += "    <name><text>" + XmlText(name) + "</text></name>\n";
         t += "    <questiontext format=\"plain_text\"><text>" + XmlText(frage) +
              "</text></questiontext>\n";
+        // The worked solution, shown after the answer.
+        std::string weg;
+        for (std::size_t k = 0; k < gefragt.antworten.size(); ++k)
+          weg += Antwortzeile(gefragt, k) + '\n';
+        for (const std::string& z : gefragt.rechenweg) weg += '\n' + z;
+        t += "    <generalfeedback format=\"plain_text\"><text>" + XmlText(weg) +
+             "</text></generalfeedback>\n";
         t += "    <defaultgrade>1</defaultgrade>\n";
         // Every body the givens admit is right.
-        for (const std::vector<double>& antwort : a.antworten) {
-          const double w = antwort[j];
+        for (const double w : gefragt.werte) {
           t += "    <answer fraction=\"100\"><text>" + Zahl(w) + "</text><tolerance>" +
                Zahl(Toleranz(w)) + "</tolerance></answer>\n";
         }

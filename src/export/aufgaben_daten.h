@@ -1,6 +1,8 @@
 #pragma once
-// A worksheet as data for teachers' own tools: JSON (numbers unrounded) and
-// a Moodle XML quiz with one numerical question per asked value.
+// A worksheet as data for teachers' own tools: JSON (numbers unrounded, each
+// asked quantity with its steps) and a Moodle XML quiz with one numerical
+// question per asked value, its worked solution as feedback. Both format
+// the solution record (pass/loesung.h).
 
 #include <string>
 

@@ -8,14 +8,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <set>
 
 #include "calc/fehler.h"
-#include "calc/rechenweg_text.h"
 #include "export/schraegbild_malen.h"
-#include "pass/aufgabe_rechnen.h"
+#include "pass/loesung.h"
 
 namespace fm {
 
@@ -97,49 +94,6 @@ double Absatz(QPainter& p, const QFont& f, const QRectF& feld, const QString& ro
   return r.bottom();
 }
 
-// An asked value as the solution gives it: two decimals at most.
-std::string Antwort(double w, const TMass& m) {
-  return Wertangabe(std::round(w * 100) / 100, m);
-}
-
-// The steps of the Rechenweg that compute an asked quantity, as the text
-// writes them: formula, numbers, result.
-QStringList Rechenweg(const Aufgabe& a) {
-  const TAufgabenRechnung r = AufgabeRechnen(a);
-  const QString text = Text(RechenwegText(r.rechenweg, r.status, r.format));
-  const bool kegel = a.ecken == 0;
-  std::set<QString> gefragt;
-  for (const TMass& m : a.gefragt) {
-    gefragt.insert(Text(Symbol(m, kegel)));
-    // The Rechenweg names a cone's edges as radii or diameters by its format.
-    TMass anders = m;
-    anders.durchmesser = !m.durchmesser;
-    gefragt.insert(Text(Symbol(anders, kegel)));
-  }
-  QStringList zeilen;
-  const QStringList alle = text.split(u'\n');
-  for (qsizetype i = 0; i < alle.size(); ++i) {
-    // "3. V (Volumen)" above its formula lines.
-    const QString kopf = alle[i].trimmed();
-    const qsizetype punkt = kopf.indexOf(QStringLiteral(". "));
-    if (punkt <= 0 || !kopf.left(punkt).toInt()) continue;
-    // Not "h Spitze (…)", the cut-off top's.
-    const QString titel = kopf.mid(punkt + 2);
-    const QString symbol = titel.section(u' ', 0, 0);
-    if (!gefragt.count(symbol) || !titel.section(u' ', 1, 1).startsWith(u'(')) continue;
-    for (qsizetype j = i + 1; j < alle.size() && alle[j].startsWith(QStringLiteral("   ")); ++j) {
-      const QString z = alle[j].trimmed();
-      if (!z.isEmpty() && !zeilen.contains(z)) zeilen << z;
-    }
-  }
-  // A filling, mass or density from the body, for each body.
-  for (std::size_t k = 0; k < a.loesung.size(); ++k)
-    for (const std::string& z : AnwendungsRechenweg(a, k, r.format.sep))
-      zeilen << (a.loesung.size() > 1 ? QStringLiteral("Körper %1: ").arg(k + 1) : QString()) +
-                    Text(z);
-  return zeilen;
-}
-
 void Kopf(QPainter& p, TSeiten& s, const TAufgabenblatt& b, const QString& titel,
           const QString& gruppe, bool namenszeile) {
   const double mm = s.mm(), breite = s.breite();
@@ -218,19 +172,21 @@ void Loesungen(QPainter& p, TSeiten& s, const TAufgabenblatt& b, const std::vect
   const double einzug = 8 * mm, textB = breite - einzug;
   const QFont ergebnis = Schrift(11, true), weg = Schrift(9);
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    const Aufgabe& a = liste[i];
-    const bool kegel = a.ecken == 0;
+    const TAufgabenLoesung l = AufgabeLoesen(liste[i]);
     QStringList werte;
-    for (std::size_t k = 0; k < a.antworten.size(); ++k) {
+    for (std::size_t k = 0; k < l.koerper; ++k) {
       QStringList z;
-      for (std::size_t j = 0; j < a.gefragt.size(); ++j)
-        z << Text(Symbol(a.gefragt[j], kegel) + " = " + Antwort(a.antworten[k][j], a.gefragt[j]));
+      for (const TGefragtLoesung& g : l.gefragt) z << Text(Antwortzeile(g, k));
       const QString teil = z.join(QStringLiteral(";  "));
-      werte << (a.antworten.size() > 1 ? QStringLiteral("Körper %1: %2").arg(k + 1).arg(teil)
-                                       : teil);
+      werte << (l.koerper > 1 ? QStringLiteral("Körper %1: %2").arg(k + 1).arg(teil) : teil);
     }
+    // Each asked quantity's steps, a step two quantities share once.
+    QStringList schritte;
+    for (const TGefragtLoesung& g : l.gefragt)
+      for (const std::string& z : g.rechenweg)
+        if (!schritte.contains(Text(z))) schritte << Text(z);
     const QString oben = werte.join(u'\n');
-    const QString unten = Rechenweg(a).join(u'\n');
+    const QString unten = schritte.join(u'\n');
     const double h = Hoehe(p, ergebnis, textB, oben) +
                      (unten.isEmpty() ? 0 : 1.5 * mm + Hoehe(p, weg, textB, unten)) + 6 * mm;
     s.Platz(h);

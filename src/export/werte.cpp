@@ -7,6 +7,7 @@
 #include "calc/groessen.h"
 #include "calc/namen.h"
 #include "calc/wertformat.h"
+#include "calc/zahltext.h"
 #include "input/umwandlung.h"
 
 namespace fm {
@@ -38,14 +39,19 @@ std::vector<TWertzeile> Wertzeilen(const std::array<QString, 14>& namen,
     if (wert.isEmpty() || wert == u"–") return QString();
     return ausUtf8(Einheitzeichen(f.einheit, ArtDerGroesse(i)));
   };
+  // The edits' E-notation written out, for print and for a spreadsheet.
+  const auto zeile = [&f, &einheit](int i, const QString& name, const QString& edit) {
+    const std::string t = edit.toStdString();
+    return TWertzeile{name, ausUtf8(Editzahl(t, TZahlstil{f.sep, 2, true})), einheit(i, edit),
+                      ausUtf8(Editzahl(t, TZahlstil{f.sep, 2, false}))};
+  };
   for (int i = 0; i <= kGroessen; ++i) {
     const auto j = static_cast<std::size_t>(i);
-    zeilen.push_back({namen[j], texte[j], einheit(i, texte[j])});
+    zeilen.push_back(zeile(i, namen[j], texte[j]));
     if (i == nr::A2 && kegel && f.durchmesser) {
-      for (int r : {nr::A1, nr::A2}) {
-        const QString wert = Radiustext(texte[static_cast<std::size_t>(r)], f.sep);
-        zeilen.push_back({ausUtf8(GroessenName(r, true)), wert, einheit(r, wert)});
-      }
+      for (int r : {nr::A1, nr::A2})
+        zeilen.push_back(zeile(r, ausUtf8(GroessenName(r, true)),
+                               Radiustext(texte[static_cast<std::size_t>(r)], f.sep)));
     }
   }
   return zeilen;
@@ -53,7 +59,7 @@ std::vector<TWertzeile> Wertzeilen(const std::array<QString, 14>& namen,
 
 QString Wertetext(const std::vector<TWertzeile>& zeilen) {
   QString text;
-  for (const TWertzeile& z : zeilen) text += z.name + u'\t' + z.wert + u'\t' + z.einheit + u'\n';
+  for (const TWertzeile& z : zeilen) text += z.name + u'\t' + z.tabelle + u'\t' + z.einheit + u'\n';
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "calc/fehler.h"
+#include "calc/zahltext.h"
 #include "input/anwendung_eingabe.h"
 #include "input/einheiten.h"
 #include "input/umwandlung.h"
@@ -143,7 +144,8 @@ std::variant<double, TPruefung> Lesen(std::string_view antwort, char sep, const 
 }  // namespace
 
 TPruefung AntwortPruefen(std::string_view antwort, char sep, const TGefragt& f) {
-  const std::variant<double, TPruefung> gelesen = Lesen(antwort, sep, f);
+  // Digit groups as the solution writes them read as the number.
+  const std::variant<double, TPruefung> gelesen = Lesen(OhneZiffernabstand(antwort), sep, f);
   if (const TPruefung* p = std::get_if<TPruefung>(&gelesen)) return *p;
   const double a = std::get<double>(gelesen);
   // Beyond a double: far off.

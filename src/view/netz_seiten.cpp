@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "calc/fehler.h"
-#include "calc/wertformat.h"
+#include "calc/zahltext.h"
 
 namespace fm {
 
 std::string Masstext(const TNetzMass& m, char sep, TEinheit e) {
-  std::string t = m.name + " = " + Wertformat(m.wert, sep);
+  std::string t = m.name + " = " + Zahltext(m.wert, sep);
   return m.art == TMassArt::Winkel ? t + "°" : t + " " + Einheitname(e);
 }
 

@@ -229,6 +229,10 @@ TEST(Anwendung, Texte) {
       {DichteText(0.92, '.'), "0.92 g/cm³"},
       {EuroText(12.34, ','), "12,34 €"},
       {EuroText(3, ','), "3,00 €"},
+      // Large values in full, in groups, with two decimals.
+      {MasseText(1.5e13, ','), "15\u202F000\u202F000,00 t"},
+      {DichteText(12345.678, ','), "12\u202F345,68 g/cm³"},
+      {EuroText(1234567.891, ','), "1\u202F234\u202F567,89 €"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.ist, f.soll);
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "export/schraegbild_malen.h"
+#include "pass/loesung.h"
 
 namespace fm::test {
 namespace {
@@ -102,11 +103,15 @@ TEST(Aufgabenblatt, ZweiGruppenMitLoesungen) {
         // Every asked value of every body.
         for (std::size_t k = 0; k < a.antworten.size(); ++k)
           for (std::size_t j = 0; j < a.gefragt.size(); ++j) {
-            const std::string w =
-                Symbol(a.gefragt[j], a.ecken == 0) + " = " +
-                Wertangabe(std::round(a.antworten[k][j] * 100) / 100, a.gefragt[j]);
-            EXPECT_TRUE(loesungswoerter.contains(QString::fromStdString(w))) << w;
+            const std::string w = Symbol(a.gefragt[j], a.ecken == 0) + " = " +
+                                  Antwortangabe(a.antworten[k][j], a.gefragt[j]);
+            EXPECT_TRUE(loesungswoerter.contains(Woerter(QString::fromStdString(w)))) << w;
           }
+        // Every asked quantity's steps, as the solution record has them.
+        for (const TGefragtLoesung& g : AufgabeLoesen(a).gefragt)
+          for (const std::string& z : g.rechenweg)
+            EXPECT_TRUE(loesungswoerter.contains(Woerter(QString::fromStdString(z))))
+                << g.symbol << ": " << z;
         // The working of a filling, mass or density, formula and numbers.
         for (std::size_t k = 0; k < a.loesung.size(); ++k)
           for (const std::string& z : AnwendungsRechenweg(a, k, ','))

@@ -471,6 +471,44 @@ TEST_F(Befehle, ValuesGoToTheClipboardAsColumnsOfNameValueAndUnit) {
   EXPECT_TRUE(zeilen[11].endsWith("\t°")) << zeilen[11].toStdString();
 }
 
+// Values the edits show with an exponent go to the clipboard written out, as
+// a spreadsheet reads them (no E, no digit groups), and onto the printed
+// value sheet in digit groups.
+TEST_F(Befehle, CopiedAndPrintedValuesHaveNoExponent) {
+  rechnen({{f->Edit0, "6"}, {f->Edit1, "800"}, {f->Edit2, "300"}});
+  ASSERT_TRUE(f->Edit8->text().contains(u'E')) << f->Edit8->text().toStdString();
+  aktiv();
+  QTest::keyClick(f->Edit3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList zeilen = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(zeilen.size(), 14);
+  for (const QString& z : zeilen) {
+    const QString wert = z.section(u'\t', 1, 1);
+    EXPECT_FALSE(wert.contains(u'E')) << z.toStdString();
+    static const QRegularExpression zahl(QStringLiteral("^(-?[0-9]+(,[0-9]+)?|–)$"));
+    EXPECT_TRUE(zahl.match(wert).hasMatch()) << z.toStdString();
+  }
+  // "1,23457E6" reads "1234570": the digits the edit has, in full.
+  const QString v = zeilen[8].section(u'\t', 1, 1);
+  const QString edit = f->Edit8->text();
+  EXPECT_TRUE(v.startsWith(edit.section(u'E', 0, 0).remove(u','))) << v.toStdString();
+  EXPECT_EQ(v.size(), edit.section(u'E', 1).toInt() + 1) << v.toStdString();
+
+  // The printed value sheet writes them out too, in digit groups.
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  QFile::remove(pdf);
+  f->Arbeitsblatt_drucken(nullptr);
+  QProcess p;
+  p.start(pdftotext, {pdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+  static const QRegularExpression exponent(QStringLiteral("[0-9]E-?[0-9]"));
+  EXPECT_FALSE(text.contains(exponent)) << text.toStdString();
+  const QString gedruckt = f->Werte()[8].wert;
+  EXPECT_TRUE(gedruckt.contains(QChar(0x202F))) << gedruckt.toStdString();
+  EXPECT_TRUE(text.contains(gedruckt.simplified())) << text.toStdString();
+}
+
 TEST_F(Befehle, EditsKeepTheirOwnCopyPasteAndSelectAll) {
   aktiv();
   std::vector<QSignalSpy*> spione;

@@ -20,6 +20,7 @@
 
 #include "export/aufgaben_daten.h"
 #include "export/aufgabenblatt.h"
+#include "pass/loesung.h"
 
 namespace fm::test {
 namespace {
@@ -242,7 +243,13 @@ TEST(AufgabenDaten, JsonIsTheSameEveryTimeAndCarriesTheUnroundedSolutions) {
         ASSERT_EQ(gesucht.size(), static_cast<qsizetype>(a.gefragt.size()));
         for (qsizetype k = 0; k < gesucht.size(); ++k) {
           const QJsonObject w = gesucht[k].toObject();
-          EXPECT_EQ(w.keys(), (QStringList{"einheit", "groesse", "loesungen"}));
+          EXPECT_EQ(w.keys(), (QStringList{"einheit", "groesse", "loesungen", "rechenweg"}));
+          // The steps of the solution record, line by line.
+          const TGefragtLoesung g = AufgabeLoesen(a).gefragt.at(static_cast<std::size_t>(k));
+          QStringList weg;
+          for (const std::string& z : g.rechenweg) weg << QString::fromStdString(z);
+          EXPECT_EQ(w[QLatin1String("rechenweg")].toVariant().toStringList(), weg);
+          EXPECT_FALSE(weg.isEmpty()) << g.symbol;
           const QJsonArray l = w[QLatin1String("loesungen")].toArray();
           ASSERT_EQ(l.size(), static_cast<qsizetype>(a.antworten.size()));
           // Bit for bit: the shortest text that reads back as the same value.

@@ -16,6 +16,7 @@
 #include "calc/anwendung.h"
 #include "calc/aufgabe.h"
 #include "gui/form_fixture.h"
+#include "pass/loesung.h"
 
 namespace fm::test {
 namespace {
@@ -149,6 +150,15 @@ TEST_F(Ueben, TheSolutionWithItsRechenweg) {
   EXPECT_TRUE(t.startsWith(u"Lösung")) << t.toStdString();
   EXPECT_TRUE(t.contains(u"Rechenweg")) << t.toStdString();
   EXPECT_TRUE(t.contains(u" cm")) << t.toStdString();
+  // The answers and each asked quantity's steps of the solution record.
+  const TAufgabenLoesung loesung = AufgabeLoesen(w->aufgabe());
+  for (const TGefragtLoesung& g : loesung.gefragt) {
+    EXPECT_TRUE(t.contains(QString::fromStdString(Antwortzeile(g, 0)))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Rechenweg für ") + QString::fromStdString(g.symbol)))
+        << t.toStdString();
+    for (const std::string& z : g.rechenweg)
+      EXPECT_TRUE(t.contains(QString::fromStdString(z))) << z;
+  }
 }
 
 // Taken over: the main window computes the same body.
