@@ -10,6 +10,7 @@
 
 #include "calc/einheit.h"
 #include "calc/fehler.h"
+#include "calc/wertformat.h"
 #include "core/fenster.h"
 #include "pass/wert_holen.h"
 
@@ -204,6 +205,33 @@ TEST(EinheitWahl, TicksChangedSinceThePassAreLeftToTheNextOne) {
   EXPECT_EQ(c.w.f.drawings, drawings + 1) << "drawn in the new unit";
   EXPECT_TRUE(c.waehle(cm));
   EXPECT_EQ(c.w.k.V, V);
+}
+
+// Ticking "Durchmesser" between two choices of unit: the row goes on, and
+// the diameters are twice the radii as computed.
+TEST(EinheitWahl, DiametersAreAChangeOfViewToo) {
+  for (const Koerper& k : kKoerper) {
+    if (std::string(k.ecken) != "0") continue;
+    for (TEinheit u : kEinheiten) {
+      SCOPED_TRACE(std::string(k.name) + " to " + Einheitname(u) + ", ticked, and back");
+      Wahl c(k);
+      ASSERT_TRUE(c.w.k.KoerperGefunden) << c.w.k;
+      const auto edits = c.w.f.edits;
+      const double V = c.w.k.V;
+      c.waehle(u);
+      c.w.f.durchmesserWert = !k.durchmesser;
+      DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+      const double d2 = c.w.f.durchmesserWert ? 2 * c.w.k.a2 : c.w.k.a2;
+      EXPECT_EQ(c.w.f.Edit(nr::A2), Wertformat(d2, ',')) << c.w.k;
+      EXPECT_EQ(c.w.f.caption(Beschriftung::Gs2), c.w.f.durchmesserWert ? "d2" : "r2");
+      EXPECT_TRUE(NurEinheitGewaehlt(c.w.k, c.w.f, c.a)) << "a redraw keeps the values";
+      EXPECT_TRUE(c.waehle(k.einheit));
+      c.w.f.durchmesserWert = k.durchmesser;
+      DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+      EXPECT_EQ(c.w.f.edits, edits) << c.w.k;
+      EXPECT_EQ(c.w.k.V, V);
+    }
+  }
 }
 
 struct Wert {
