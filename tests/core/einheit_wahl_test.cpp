@@ -234,6 +234,28 @@ TEST(EinheitWahl, DiametersAreAChangeOfViewToo) {
   }
 }
 
+TEST(EinheitWahl, DiametersWithoutABodyAreTheTextsDoubledByTheirDigits) {
+  Wahl c(kKoerper[2]);
+  c.w.f.setEditText(3, "x");
+  EXPECT_THROW(Wert_holen(c.w.k, c.w.f), TFehler);
+  ASSERT_FALSE(c.w.k.KoerperGefunden);
+  const auto edits = c.w.f.edits;
+  const int drawings = c.w.f.drawings;
+  c.w.f.durchmesserWert = true;
+  DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+  EXPECT_EQ(c.w.f.Edit(1), "12");
+  EXPECT_EQ(c.w.f.Edit(2), "200");
+  EXPECT_EQ(c.w.f.Edit(3), "x");
+  EXPECT_EQ(c.w.f.caption(Beschriftung::Gs1), "d1");
+  EXPECT_EQ(c.w.f.drawings, drawings) << "nothing computed, nothing drawn";
+  c.w.f.durchmesserWert = false;
+  DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+  auto zurueck = edits;
+  zurueck[1] = "6";
+  zurueck[2] = "100";
+  EXPECT_EQ(c.w.f.edits, zurueck) << "the same numbers";
+}
+
 struct Wert {
   double w;
   TArt art;
