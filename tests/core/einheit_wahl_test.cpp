@@ -51,6 +51,12 @@ struct Wahl {
     Wert_holen(w.k, w.f);
   }
   std::string liter() const { return Literanzeige(w.k.V, w.f.zahlformat()); }
+  // A text that is no number: the pass ends without a body.
+  void ohneKoerper() {
+    w.f.setEditText(3, "x");
+    EXPECT_THROW(Wert_holen(w.k, w.f), TFehler);
+    EXPECT_FALSE(w.k.KoerperGefunden);
+  }
   // As the window chooses: refused with nothing changed, or chosen with
   // every value that is not 0 showing.
   bool waehle(TEinheit e) {
@@ -149,9 +155,7 @@ TEST(EinheitWahl, OnlyARedrawAfterAChoiceKeepsTheValues) {
 
 TEST(EinheitWahl, WithoutABodyTheTextsAreConvertedByTheirDigits) {
   Wahl c(kKoerper[1]);
-  c.w.f.setEditText(3, "x");
-  EXPECT_THROW(Wert_holen(c.w.k, c.w.f), TFehler);
-  ASSERT_FALSE(c.w.k.KoerperGefunden);
+  c.ohneKoerper();
   const auto edits = c.w.f.edits;
   EXPECT_EQ(EinheitUngeeignet(c.w.k, c.w.f, c.a, km), "");
   EinheitWaehlen(c.w.k, c.w.f, c.a, km);
@@ -236,9 +240,7 @@ TEST(EinheitWahl, DiametersAreAChangeOfViewToo) {
 
 TEST(EinheitWahl, DiametersWithoutABodyAreTheTextsDoubledByTheirDigits) {
   Wahl c(kKoerper[2]);
-  c.w.f.setEditText(3, "x");
-  EXPECT_THROW(Wert_holen(c.w.k, c.w.f), TFehler);
-  ASSERT_FALSE(c.w.k.KoerperGefunden);
+  c.ohneKoerper();
   const auto edits = c.w.f.edits;
   const int drawings = c.w.f.drawings;
   c.w.f.durchmesserWert = true;
