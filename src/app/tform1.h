@@ -116,7 +116,7 @@ class TForm1 : public fm::ui::Form, public fm::FormPort {
   bool durchmesser() const override;
   // The user chose a unit: the body converted and computed again, or the
   // choice refused with a box where the unit would show it as 0,00.
-  // "Durchmesser" ticked: values converted, a pass.
+  // "Durchmesser" ticked: a change of view; no edit is read.
   void Einheit_waehlen(fm::TEinheit neu);
   void Durchmesser_waehlen(QObject* sender);
   // Benchmarks compare passes with a recorder that records nothing.

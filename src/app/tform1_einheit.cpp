@@ -12,7 +12,6 @@
 #include "calc/namen.h"
 #include "pass/einheit_wahl.h"
 #include "pass/einheiten_holen.h"
-#include "pass/wert_holen.h"
 #include "ui/fehlerbox.h"
 
 namespace ui = fm::ui;
@@ -84,11 +83,13 @@ void TForm1::Einheit_waehlen(fm::TEinheit neu) {
   if (nein && !nein->empty()) ui::Fehlerbox::show(this, fromUtf8(*nein));
 }
 
+// A change of view, as the choice of unit is: the body keeps every digit.
 void TForm1::Durchmesser_waehlen(QObject*) {
-  const bool an = Durchmesser->isChecked();
-  guardedPass([this, an] {
-    fm::DurchmesserWechseln(k_, *this, an);
-    fm::Wert_holen(k_, *this);
+  guardedPass([this] {
+    fm::DurchmesserGewechselt(k_, *this, einheitAusgang_);
+    // The captions d1 and d2 ask for a redraw: the drawing is done, and a
+    // pass now would take what the user typed and has not entered.
+    requestedInPass_ = false;
   });
 }
 

@@ -14,6 +14,7 @@
 #include "calc/wertformat.h"
 #include "input/einheiten.h"
 #include "input/umwandlung.h"
+#include "input/wahl.h"
 #include "pass/ausrechnen.h"
 #include "pass/einheiten_holen.h"
 
@@ -290,6 +291,44 @@ void EinheitWaehlen(TKoerper& k, FormPort& f, TEinheitAusgang& a, TEinheit neu) 
   // An edit's change says "Kegel" in a cone: the status stays the pass's.
   f.setCaption(Beschriftung::Feld, status);
   Danach(k, f, a);
+}
+
+void DurchmesserGewechselt(TKoerper& k, FormPort& f, TEinheitAusgang& a) {
+  if (!k.Kegel) return;
+  const bool an = f.durchmesser();
+  const char sep = f.decimalSeparator();
+  constexpr std::array<int, 2> kRadien{nr::A1, nr::A2};
+  // A row of unit choices goes on from its start where the first two edits
+  // there showed the pass's results; else this view is the new start.
+  const bool weiter = Unveraendert(k, f, a) && a.koerper &&
+                      std::ranges::none_of(kRadien, [&](int i) { return Eigen(a, i); });
+  // Worked out before anything changes: a diameter beyond a double leaves
+  // the window as it was.
+  std::array<std::string, 3> ergebnis, ausgang;
+  std::array<bool, 3> eigen{};
+  for (int i : kRadien) {
+    eigen[i] = f.editText(i) != k.Ergebnistexte[i];
+    if (k.KoerperGefunden) ergebnis[i] = Ergebnistext(Wert(k, i), i, an, sep);
+    if (weiter) ausgang[i] = Ergebnistext(a.werte[i], i, an, sep);
+  }
+  const std::string status = f.caption(Beschriftung::Feld);
+  // The texts by their digits; with a body its results from the values.
+  DurchmesserWechseln(k, f, an);
+  for (int i : kRadien) {
+    if (!k.KoerperGefunden) break;
+    k.Ergebnistexte[i] = k.Werttexte[i] = ergebnis[i];
+    if (!eigen[i]) f.setEditText(i, ergebnis[i]);
+  }
+  // d1 and d2, or r1 and r2; the status stays the pass's.
+  Veraenderung(k, f);
+  if (k.KoerperGefunden) f.Zeichnen();
+  f.setCaption(Beschriftung::Feld, status);
+  if (weiter) {
+    for (int i : kRadien) a.texte[i] = a.ergebnisse[i] = ausgang[i];
+    Danach(k, f, a);
+  } else {
+    Festhalten(k, f, a);
+  }
 }
 
 bool NurEinheitGewaehlt(const TKoerper& k, const FormPort& f, const TEinheitAusgang& a) {

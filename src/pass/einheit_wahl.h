@@ -51,8 +51,17 @@ std::string EinheitUngeeignet(const TKoerper& k, const FormPort& f, TEinheitAusg
 // value, and throws before changing anything.
 void EinheitWaehlen(TKoerper& k, FormPort& f, TEinheitAusgang& a, TEinheit neu);
 
-// The window shows what the last choice left, with nothing typed since: a
-// pass for a redraw computes from the values rather than the rounded edits.
+// "Durchmesser" ticked or unticked (f.durchmesser() says which) in cone
+// mode: a change of view as well. The first two edits show the body as
+// computed, a diameter twice the radius before it is rounded; the user's
+// texts there are converted by their digits and stay the user's. Runs no
+// pass, and a row of unit choices goes on through it. Throws before
+// changing anything.
+void DurchmesserGewechselt(TKoerper& k, FormPort& f, TEinheitAusgang& a);
+
+// The window shows what the last choice of unit or of diameters left, with
+// nothing typed since: a pass for a redraw computes from the values rather
+// than the rounded edits.
 bool NurEinheitGewaehlt(const TKoerper& k, const FormPort& f, const TEinheitAusgang& a);
 
 // A value of kind art in unit `von` expressed in `nach`: its shortest

@@ -10,6 +10,7 @@
 
 #include "calc/einheit.h"
 #include "calc/fehler.h"
+#include "calc/wertformat.h"
 #include "core/fenster.h"
 #include "pass/wert_holen.h"
 
@@ -50,6 +51,12 @@ struct Wahl {
     Wert_holen(w.k, w.f);
   }
   std::string liter() const { return Literanzeige(w.k.V, w.f.zahlformat()); }
+  // A text that is no number: the pass ends without a body.
+  void ohneKoerper() {
+    w.f.setEditText(3, "x");
+    EXPECT_THROW(Wert_holen(w.k, w.f), TFehler);
+    EXPECT_FALSE(w.k.KoerperGefunden);
+  }
   // As the window chooses: refused with nothing changed, or chosen with
   // every value that is not 0 showing.
   bool waehle(TEinheit e) {
@@ -148,9 +155,7 @@ TEST(EinheitWahl, OnlyARedrawAfterAChoiceKeepsTheValues) {
 
 TEST(EinheitWahl, WithoutABodyTheTextsAreConvertedByTheirDigits) {
   Wahl c(kKoerper[1]);
-  c.w.f.setEditText(3, "x");
-  EXPECT_THROW(Wert_holen(c.w.k, c.w.f), TFehler);
-  ASSERT_FALSE(c.w.k.KoerperGefunden);
+  c.ohneKoerper();
   const auto edits = c.w.f.edits;
   EXPECT_EQ(EinheitUngeeignet(c.w.k, c.w.f, c.a, km), "");
   EinheitWaehlen(c.w.k, c.w.f, c.a, km);
@@ -204,6 +209,53 @@ TEST(EinheitWahl, TicksChangedSinceThePassAreLeftToTheNextOne) {
   EXPECT_EQ(c.w.f.drawings, drawings + 1) << "drawn in the new unit";
   EXPECT_TRUE(c.waehle(cm));
   EXPECT_EQ(c.w.k.V, V);
+}
+
+// Ticking "Durchmesser" between two choices of unit: the row goes on, and
+// the diameters are twice the radii as computed.
+TEST(EinheitWahl, DiametersAreAChangeOfViewToo) {
+  for (const Koerper& k : kKoerper) {
+    if (std::string(k.ecken) != "0") continue;
+    for (TEinheit u : kEinheiten) {
+      SCOPED_TRACE(std::string(k.name) + " to " + Einheitname(u) + ", ticked, and back");
+      Wahl c(k);
+      ASSERT_TRUE(c.w.k.KoerperGefunden) << c.w.k;
+      const auto edits = c.w.f.edits;
+      const double V = c.w.k.V;
+      c.waehle(u);
+      c.w.f.durchmesserWert = !k.durchmesser;
+      DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+      const double d2 = c.w.f.durchmesserWert ? 2 * c.w.k.a2 : c.w.k.a2;
+      EXPECT_EQ(c.w.f.Edit(nr::A2), Wertformat(d2, ',')) << c.w.k;
+      EXPECT_EQ(c.w.f.caption(Beschriftung::Gs2), c.w.f.durchmesserWert ? "d2" : "r2");
+      EXPECT_TRUE(NurEinheitGewaehlt(c.w.k, c.w.f, c.a)) << "a redraw keeps the values";
+      EXPECT_TRUE(c.waehle(k.einheit));
+      c.w.f.durchmesserWert = k.durchmesser;
+      DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+      EXPECT_EQ(c.w.f.edits, edits) << c.w.k;
+      EXPECT_EQ(c.w.k.V, V);
+    }
+  }
+}
+
+TEST(EinheitWahl, DiametersWithoutABodyAreTheTextsDoubledByTheirDigits) {
+  Wahl c(kKoerper[2]);
+  c.ohneKoerper();
+  const auto edits = c.w.f.edits;
+  const int drawings = c.w.f.drawings;
+  c.w.f.durchmesserWert = true;
+  DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+  EXPECT_EQ(c.w.f.Edit(1), "12");
+  EXPECT_EQ(c.w.f.Edit(2), "200");
+  EXPECT_EQ(c.w.f.Edit(3), "x");
+  EXPECT_EQ(c.w.f.caption(Beschriftung::Gs1), "d1");
+  EXPECT_EQ(c.w.f.drawings, drawings) << "nothing computed, nothing drawn";
+  c.w.f.durchmesserWert = false;
+  DurchmesserGewechselt(c.w.k, c.w.f, c.a);
+  auto zurueck = edits;
+  zurueck[1] = "6";
+  zurueck[2] = "100";
+  EXPECT_EQ(c.w.f.edits, zurueck) << "the same numbers";
 }
 
 struct Wert {

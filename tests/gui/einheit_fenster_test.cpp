@@ -2,6 +2,7 @@
 // cone's diameters and the litres, each through whole passes.
 #include <QComboBox>
 #include <QLineEdit>
+#include <array>
 
 #include "calc/einheit.h"
 #include "gui/form_fixture.h"
@@ -209,6 +210,83 @@ TEST_F(EinheitFenster, ABucketByItsDiameters) {
   EXPECT_EQ(f->Gs1->caption(), "a&1");
   EXPECT_FALSE(f->Durchmesser->isEnabled());
   EXPECT_TRUE(f->Durchmesser->isChecked());
+}
+
+// Ticking "Durchmesser" is a change of view, as the choice of unit is: the
+// diameters are twice the radii as computed, and nothing rounded is read
+// back.
+struct DurchmesserFall {
+  const char* name;
+  std::array<const char*, 3> r1r2h;
+  TEinheit einheit;  // chosen before the tick
+  const char* d1;    // shown after the tick
+};
+
+TEST_F(EinheitFenster, TickingDurchmesserThereAndBackKeepsEveryDigit) {
+  const DurchmesserFall faelle[] = {
+      {"r1 typed with four decimals", {"3,7634", "5", "10"}, TEinheit::cm, "7,53"},
+      {"cone in Zoll", {"6", "10", "7"}, TEinheit::Zoll, "4,72"},
+  };
+  for (const DurchmesserFall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    f = startForm();
+    typeInto(f->Edit0, "0");
+    enter(f->Edit0);
+    // r1 last: leaving its edit is a pass, which would round it.
+    typeInto(f->Edit2, fall.r1r2h[1]);
+    typeInto(f->Edit3, fall.r1r2h[2]);
+    typeInto(f->Edit1, fall.r1r2h[0]);
+    enter(f->Edit1);
+    ASSERT_EQ(f->Gs1->caption(), "r1");
+    const std::vector<std::string> cm = edits();
+    if (fall.einheit != TEinheit::cm) waehle(fall.einheit);
+    const std::vector<std::string> vorher = edits();
+    const TKoerper k = f->koerper();
+    const std::string status = f->Feld->caption().toStdString();
+    f->Durchmesser->click();
+    settle(*f);
+    EXPECT_EQ(f->Gs1->caption(), "d1");
+    EXPECT_EQ(text(f->Edit1), fall.d1) << f->koerper();
+    EXPECT_EQ(f->koerper().V, k.V) << f->koerper();
+    EXPECT_EQ(f->Feld->caption().toStdString(), status);
+    f->Durchmesser->click();
+    settle(*f);
+    EXPECT_EQ(f->Gs1->caption(), "r1");
+    EXPECT_EQ(edits(), vorher) << f->koerper();
+    EXPECT_EQ(f->koerper().a1, k.a1);
+    EXPECT_EQ(f->koerper().V, k.V);
+    // The unit it was typed in shows it as typed.
+    if (fall.einheit != TEinheit::cm) waehle(TEinheit::cm);
+    EXPECT_EQ(edits(), cm) << f->koerper();
+  }
+}
+
+TEST_F(EinheitFenster, AfterTheTickEnterTakesTheEditsAsShown) {
+  typeInto(f->Edit0, "0");
+  enter(f->Edit0);
+  typeInto(f->Edit1, "5");
+  typeInto(f->Edit3, "10");
+  typeInto(f->Edit2, "3,7634");
+  enter(f->Edit2);
+  ASSERT_EQ(f->koerper().a2, 3.7634) << f->koerper();
+  const TKoerper k = f->koerper();
+  typeInto(f->Edit1, "6");
+  f->Durchmesser->click();
+  settle(*f);
+  EXPECT_EQ(text(f->Edit1), "12") << "converted, not yet taken";
+  EXPECT_EQ(text(f->Edit2), "7,53") << "twice 3,7634";
+  EXPECT_EQ(f->koerper().a1, 5);
+  EXPECT_EQ(f->koerper().V, k.V);
+  f->Durchmesser->click();
+  settle(*f);
+  EXPECT_EQ(text(f->Edit1), "6");
+  EXPECT_EQ(text(f->Edit2), "3,76");
+  EXPECT_EQ(f->koerper().V, k.V);
+  f->Durchmesser->click();
+  settle(*f);
+  enter(f->Edit1);
+  EXPECT_EQ(f->koerper().a1, 6) << f->koerper();
+  EXPECT_EQ(f->koerper().a2, 3.765) << "d2 7,53 as shown";
 }
 
 TEST_F(EinheitFenster, AUnitOfTheWrongKindChangesNothing) {
