@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
-#include "calc/koerpername.h"
 #include "export/bild.h"
 #include "export/netz_ausgabe.h"
 #include "ui/ausgabe.h"
@@ -218,13 +217,12 @@ void NetzFenster::neu() {
       {pdf_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten als PDF-Datei")},
       {svg_, QStringLiteral("Das Netz in wahrer Größe als ein Bild (Breite und Höhe in mm)")},
       {drucken_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten drucken")}};
-  const QString ohneEinheit = QStringLiteral("In LE hat das Netz keine wahre Größe: erst eine "
-                                             "Einheit wählen");
+  const QString ohneEinheit = QStringLiteral(
+      "In LE hat das Netz keine wahre Größe: erst eine "
+      "Einheit wählen");
   for (const auto& [b, tipp] : knoepfe) {
     b->setEnabled(netz_.da());
-    b->setToolTip(!netz_.da()                     ? keins
-                  : einheit() == TEinheit::LE ? ohneEinheit
-                                                  : tipp);
+    b->setToolTip(!netz_.da() ? keins : einheit() == TEinheit::LE ? ohneEinheit : tipp);
   }
 }
 
@@ -238,10 +236,7 @@ TNetzDruck NetzFenster::druck() const {
   d.einheit = einheit();
   d.massstab = massstab_->value();
   d.sep = sep_;
-  d.titel = QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k_.Kegel, k_.Ecken)) +
-            QStringLiteral(", Maßstab 1 : %1, Längen in %2")
-                .arg(massstab_->value())
-                .arg(QString::fromUtf8(Einheitname(einheit())));
+  d.titel = Netztitel(k_, massstab_->value(), einheit());
   return d;
 }
 

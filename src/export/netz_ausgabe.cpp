@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPolygonF>
 
+#include "calc/koerpername.h"
 #include "view/netz_zeichnen.h"
 
 namespace fm {
@@ -86,8 +87,8 @@ void NetzMalen(QPainter& p, const TNetzDruck& d, const TSeitenplan& plan, int ze
       p.drawPolyline(linie);
     }
   for (const TBeschriftung& b : Beschriftungen(d, plan, *p.device())) {
-    const TPunktD m = plan.AufSeite({b.kasten.x + b.kasten.b / 2, b.kasten.y + b.kasten.h / 2},
-                                    zeile, spalte);
+    const TPunktD m =
+        plan.AufSeite({b.kasten.x + b.kasten.b / 2, b.kasten.y + b.kasten.h / 2}, zeile, spalte);
     p.setPen(b.eichstrich ? Eichstrichfarbe() : QColor(Qt::black));
     Schrift(p, QPointF(m.x, m.y), b.text, kMassPunkt);
   }
@@ -169,6 +170,13 @@ void Fuss(QPainter& p, const TNetz& netz, const TSeitenplan& plan, int zeile, in
 }
 
 }  // namespace
+
+QString Netztitel(const TKoerper& k, double massstab, TEinheit e) {
+  return QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k.Kegel, k.Ecken)) +
+         QStringLiteral(", Maßstab 1 : %1, Längen in %2")
+             .arg(QString::number(static_cast<qlonglong>(massstab)),
+                  QString::fromUtf8(Einheitname(e)));
+}
 
 std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
                                           QPaintDevice& geraet) {

@@ -22,6 +22,9 @@ struct TNetzDruck {
   QString titel;  // what body it is
 };
 
+// "Fundamira – Netz: Quadratischer Pyramidenstumpf, Maßstab 1 : 1, Längen in cm".
+QString Netztitel(const TKoerper& k, double massstab, TEinheit e);
+
 // A measure or a fill mark's label as the pages show it: its text and its
 // box on the sheet in mm, which one page's field holds whole.
 struct TBeschriftung {

@@ -99,6 +99,12 @@ TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k) {
   return quer.seiten() < hoch.seiten() ? quer : hoch;
 }
 
+TSeitenplan Bildplan(const TNetz& netz, TEinheit e, double k) {
+  TSeitenplan plan = Seitenplan(netz, e, k);
+  plan.versatz = {0, 0};
+  return plan;
+}
+
 double PassenderMassstab(const TNetz& netz, TEinheit e, double k) {
   auto passt = [&](double m) { return Seitenplan(netz, e, m).seiten() <= kSeitenMax; };
   double unten = std::ceil(k);

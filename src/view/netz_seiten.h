@@ -79,6 +79,10 @@ TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h)
 // pages (upright when equal).
 TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k);
 
+// The whole net in one picture at 1 : k, no pages: the net's box from the
+// picture's top-left corner (the SVG's and the JSON's coordinates).
+TSeitenplan Bildplan(const TNetz& netz, TEinheit e, double k);
+
 // The smallest whole k' >= k at which the net fits on kSeitenMax pages;
 // beyond 2^53 one that fits, not always the smallest; infinity for a net
 // that fits at no finite scale.

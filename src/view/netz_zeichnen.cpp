@@ -37,7 +37,68 @@ void Gestrichelt(std::vector<TPunkt>& striche, const std::vector<TPunktD>& pixel
   }
 }
 
+double Winkel(TPunktD v) {
+  return std::atan2(v.y, v.x);
+}
+
+// Into (-pi, pi].
+double Gewickelt(double w) {
+  constexpr double kPi = 3.14159265358979323846;
+  while (w > kPi) w -= 2 * kPi;
+  while (w <= -kPi) w += 2 * kPi;
+  return w;
+}
+
 }  // namespace
+
+TKreis KreisDerSeite(const TSeite& s) {
+  // Its ends lie on the circle; the points between may lie outside it (a
+  // polygon of tangents).
+  const TPunktD a = s.punkte.front(), b = s.punkte[s.punkte.size() / 2], c = s.punkte.back();
+  const TPunktD m = 0.5 * (a + c), sehne = c - a;
+  const double halb = Laenge(sehne) / 2;
+  const TPunktD n = (1 / std::max(2 * halb, 1e-300)) * TPunktD{-sehne.y, sehne.x};
+  const double d = std::sqrt(std::max(0.0, s.radius * s.radius - halb * halb));
+  const TPunktD mb = b - m;
+  const double seite = mb.x * n.x + mb.y * n.y >= 0 ? 1 : -1;
+  // More than half a turn: the centre on the middle's side of the chord.
+  const double gross = Laenge(mb) > s.radius ? 1 : -1;
+  return {m + (seite * gross * d) * n, s.radius};
+}
+
+double Bogenwinkel(const TSeite& s, TPunktD mitte) {
+  const TPunktD a = s.punkte.front() - mitte, b = s.punkte[s.punkte.size() / 2] - mitte,
+                c = s.punkte.back() - mitte;
+  // Each half of an arc less than a full turn is less than half a turn.
+  return Gewickelt(Winkel(b) - Winkel(a)) + Gewickelt(Winkel(c) - Winkel(b));
+}
+
+std::vector<TPunktD> Gezeichnet(const TSeite& s) {
+  if (s.radius <= 0 || s.punkte.size() < 3) return s.punkte;
+  const TKreis k = KreisDerSeite(s);
+  const double von = Winkel(s.punkte.front() - k.mitte), weit = Bogenwinkel(s, k.mitte);
+  constexpr double kPi = 3.14159265358979323846;
+  const int n =
+      std::max(1, static_cast<int>(std::ceil(std::abs(weit) / (2 * kPi) * kPunkteJeUmlauf - 1e-9)));
+  std::vector<TPunktD> p;
+  p.reserve(static_cast<std::size_t>(n) + 1);
+  p.push_back(s.punkte.front());
+  for (int i = 1; i < n; ++i) {
+    const double w = von + weit * i / n;
+    p.push_back(k.mitte + TPunktD{k.r * std::cos(w), k.r * std::sin(w)});
+  }
+  p.push_back(s.punkte.back());
+  return p;
+}
+
+std::vector<TPunktD> GezeichneterUmriss(const TNetzteil& t) {
+  std::vector<TPunktD> u;
+  for (const TSeite& s : t.seiten) {
+    const std::vector<TPunktD> p = Gezeichnet(s);
+    u.insert(u.end(), p.begin(), p.end() - 1);
+  }
+  return u;
+}
 
 TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int rand) {
   TNetzAbbildung a;

@@ -23,6 +23,28 @@ inline TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, in
   return Einpassen(netz.min, netz.max, breite, hoehe, rand);
 }
 
+// An arc side's circle: its own radius, the centre on that side of the
+// chord between its ends that its middle point shows.
+struct TKreis {
+  TPunktD mitte;
+  double r = 0;
+};
+TKreis KreisDerSeite(const TSeite& s);
+
+// Arcs are drawn and written with at least this many points per full turn.
+inline constexpr int kPunkteJeUmlauf = 720;
+
+// The angle an arc side sweeps about its centre, in radians, signed
+// (positive counter-clockwise, y up).
+double Bogenwinkel(const TSeite& s, TPunktD mitte);
+
+// A side's points as drawn: a straight side as it is, an arc on its exact
+// circle at kPunkteJeUmlauf points per turn, its ends the side's own.
+std::vector<TPunktD> Gezeichnet(const TSeite& s);
+
+// A piece's outline as drawn: the sides one after the other, each corner once.
+std::vector<TPunktD> GezeichneterUmriss(const TNetzteil& t);
+
 // The fill marks' lines and labels, on screen and on paper.
 inline constexpr TFarbe kEichstrichFarbe = kBlau;
 
