@@ -13,6 +13,7 @@
 #include "export/netz_json.h"
 #include "input/anwendung_eingabe.h"
 #include "pass/aufgabe_rechnen.h"
+#include "ui/ausgabe.h"
 #include "view/netz_eichstriche.h"
 #include "view/netz_seiten.h"
 
@@ -196,7 +197,10 @@ TNetzDateien Machen(const TNetzAuftrag& a) {
   TNetzDateien dateien;
   if (!a.pdf.isEmpty())
     dateien.pdf = NetzPdf(d, DruckbarerSeitenplan(d.netz, d.einheit, d.massstab));
-  if (!a.svg.isEmpty()) dateien.svg = NetzSvg(d);
+  if (!a.svg.isEmpty())
+    dateien.svg = NetzSvg(d, [&d](QIODevice& ziel, QSize groesse) {
+      return ui::SvgGeraet(ziel, groesse, d.titel, QStringLiteral("Netz"));
+    });
   if (!a.json.isEmpty()) dateien.json = NetzJson(d.netz, k, d.einheit, d.massstab);
   return dateien;
 }

@@ -15,6 +15,7 @@
 #include "calc/fehler.h"
 #include "export/bild.h"
 #include "export/netz_ausgabe.h"
+#include "export/netz_malen.h"
 #include "ui/ausgabe.h"
 #include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
@@ -42,29 +43,19 @@ class NetzBild : public QWidget {
   }
 
  protected:
+  // In millimetres on the screen, through the painter of the pages.
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     if (!netz_.da()) {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Text(netz_.grund));
       return;
     }
-    const TNetzAbbildung a = NetzEinpassen(netz_, width(), height(), 24);
-    PainterCanvas c(p, size());
-    NetzZeichnen(netz_, c, a);
-    p.setPen(Qt::darkBlue);
-    const QFontMetrics fm(font());
-    for (const TNetzText& t : netz_.texte) {
-      const QString s = Text(Masstext(t.mass, sep_, einheit_));
-      const TPunktD q = a.Pixel(t.ort);
-      p.drawText(QPointF(q.x - fm.horizontalAdvance(s) / 2.0, q.y + fm.ascent() / 2.0), s);
-    }
-    p.setPen(QColor(QRgb(kEichstrichFarbe)));
-    for (const TNetzStrich& t : netz_.striche) {
-      const QString s = Text(t.text);
-      const double b = fm.horizontalAdvance(s), h = fm.height();
-      const TPunktD q = a.Pixel(Beschriftungsmitte(t, b / a.pixelJeEinheit, h / a.pixelJeEinheit));
-      p.drawText(QPointF(q.x - b / 2, q.y + fm.ascent() / 2.0), s);
-    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const double jeMm = logicalDpiX() / 25.4;
+    p.scale(jeMm, jeMm);
+    const TNetzAbbildung a = NetzEinpassen(netz_, width() / jeMm, height() / jeMm, 24 / jeMm);
+    NetzMalen(p, NetzZuege(netz_, a),
+              NetzBeschriftungen(netz_, a, Textmass(*this), sep_, einheit_));
   }
 
  private:
@@ -252,7 +243,9 @@ void NetzFenster::SvgSpeichern(const QString& pfad) const {
   einheitNoetig();
   const TNetzDruck d = druck();
   if (!d.netz.da()) throw TFehler("Kein Netz zum Speichern: " + d.netz.grund);
-  const QByteArray svg = NetzSvg(d);
+  const QByteArray svg = NetzSvg(d, [&d](QIODevice& ziel, QSize groesse) {
+    return ui::SvgGeraet(ziel, groesse, d.titel, QStringLiteral("Netz"));
+  });
   Datei_schreiben(pfad, [&svg](QIODevice& z) { return z.write(svg) == svg.size(); });
 }
 

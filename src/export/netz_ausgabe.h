@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "export/bild.h"
 #include "view/netz.h"
 #include "view/netz_seiten.h"
 
@@ -42,7 +43,8 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
 // The PDF document of those pages.
 QByteArray NetzPdf(const TNetzDruck& d, const TSeitenplan& plan);
 
-// The whole net in one picture of its true size (width and height in mm).
-QByteArray NetzSvg(const TNetzDruck& d);
+// The whole net in one picture of its true size (width and height in mm),
+// through the SVG generator `svg` makes.
+QByteArray NetzSvg(const TNetzDruck& d, const SvgGeraet& svg);
 
 }  // namespace fm

@@ -7,36 +7,6 @@ namespace fm {
 
 namespace {
 
-constexpr double kStrich = 6, kLuecke = 4;
-
-TPunkt Gerundet(TPunktD p) {
-  return {static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y))};
-}
-
-// A fold in dashes that run on across the polyline's corners, as lines for
-// Canvas::striche.
-void Gestrichelt(std::vector<TPunkt>& striche, const std::vector<TPunktD>& pixel) {
-  double phase = 0;  // how far into the current dash and gap
-  for (std::size_t i = 1; i < pixel.size(); ++i) {
-    const TPunktD a = pixel[i - 1], b = pixel[i];
-    const double l = std::hypot(b.x - a.x, b.y - a.y);
-    double t = 0;
-    while (t < l) {
-      const bool strich = phase < kStrich;
-      const double rest = strich ? kStrich - phase : kStrich + kLuecke - phase;
-      const double ende = std::min(l, t + rest);
-      if (strich) {
-        const TPunkt p = Gerundet({a.x + (b.x - a.x) * t / l, a.y + (b.y - a.y) * t / l});
-        const TPunkt q = Gerundet({a.x + (b.x - a.x) * ende / l, a.y + (b.y - a.y) * ende / l});
-        striche.push_back(p);
-        striche.push_back(q);
-      }
-      phase = std::fmod(phase + (ende - t), kStrich + kLuecke);
-      t = ende;
-    }
-  }
-}
-
 double Winkel(TPunktD v) {
   return std::atan2(v.y, v.x);
 }
@@ -100,9 +70,9 @@ std::vector<TPunktD> GezeichneterUmriss(const TNetzteil& t) {
   return u;
 }
 
-TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int rand) {
+TNetzAbbildung Einpassen(TPunktD min, TPunktD max, double breite, double hoehe, double rand) {
   TNetzAbbildung a;
-  const double b = std::max(1, breite - 2 * rand), h = std::max(1, hoehe - 2 * rand);
+  const double b = std::max(1.0, breite - 2 * rand), h = std::max(1.0, hoehe - 2 * rand);
   const double nb = std::max(max.x - min.x, 1e-300), nh = std::max(max.y - min.y, 1e-300);
   a.pixelJeEinheit = std::min(b / nb, h / nh);
   const double x0 = (breite - nb * a.pixelJeEinheit) / 2, y0 = (hoehe - nh * a.pixelJeEinheit) / 2;
@@ -110,39 +80,48 @@ TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int ra
   return a;
 }
 
-// Each kind's lines in one call: a net has thousands of short ones.
-void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a) {
-  std::vector<TPunktD> pixel;
-  std::vector<TPunkt> striche;
-  for (TStrich art : {TStrich::Lasche, TStrich::Falz, TStrich::Schnitt}) {
-    c.setPenColor(art == TStrich::Lasche ? kGrau : kSchwarz);
-    striche.clear();
+TNetzAbbildung BlattAbbildung(const TSeitenplan& plan) {
+  const double f = plan.mmJeEinheit;
+  return {f, {plan.versatz.x - plan.netzMin.x * f, plan.versatz.y + plan.netzMax.y * f}};
+}
+
+std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a) {
+  std::vector<TNetzZug> z;
+  auto abgebildet = [&](const std::vector<TPunktD>& punkte) {
+    std::vector<TPunktD> p;
+    p.reserve(punkte.size());
+    for (const TPunktD& q : punkte) p.push_back(a.Pixel(q));
+    return p;
+  };
+  const std::pair<TStrich, TLinienArt> arten[] = {{TStrich::Lasche, TLinienArt::Lasche},
+                                                  {TStrich::Falz, TLinienArt::Falz},
+                                                  {TStrich::Schnitt, TLinienArt::Schnitt}};
+  for (const auto& [strich, art] : arten)
     for (const TNetzteil& t : netz.teile)
-      for (const TSeite& s : t.seiten) {
-        if (s.strich != art || !s.zeichnen) continue;
-        pixel.clear();
-        for (const TPunktD& p : s.punkte) pixel.push_back(a.Pixel(p));
-        if (art == TStrich::Falz) {
-          Gestrichelt(striche, pixel);
-          continue;
-        }
-        for (std::size_t i = 1; i < pixel.size(); ++i) {
-          striche.push_back(Gerundet(pixel[i - 1]));
-          striche.push_back(Gerundet(pixel[i]));
-        }
-      }
-    c.striche(striche.data(), striche.size());
-  }
-  if (netz.striche.empty()) return;
-  c.setPenColor(kEichstrichFarbe);
-  striche.clear();
+      for (const TSeite& s : t.seiten)
+        if (s.strich == strich && s.zeichnen) z.push_back({art, abgebildet(Gezeichnet(s))});
   for (const TNetzStrich& s : netz.striche)
     for (const std::vector<TPunktD>& linie : s.linien)
-      for (std::size_t i = 1; i < linie.size(); ++i) {
-        striche.push_back(Gerundet(a.Pixel(linie[i - 1])));
-        striche.push_back(Gerundet(a.Pixel(linie[i])));
-      }
-  c.striche(striche.data(), striche.size());
+      z.push_back({TLinienArt::Eichstrich, abgebildet(linie)});
+  return z;
+}
+
+std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildung& a,
+                                           const TTextmass& mass, char sep, TEinheit e) {
+  std::vector<TNetzLabel> l;
+  for (const TNetzText& t : netz.texte) {
+    const std::string text = Masstext(t.mass, sep, e);
+    const TPunktD g = mass(text);
+    l.push_back({text, TLinienArt::Mass, a.Pixel(t.ort), g.x, g.y});
+  }
+  // Beside its line, measured in the net's lengths.
+  const double f = a.pixelJeEinheit;
+  for (const TNetzStrich& s : netz.striche) {
+    const TPunktD g = mass(s.text);
+    l.push_back({s.text, TLinienArt::Eichstrich, a.Pixel(Beschriftungsmitte(s, g.x / f, g.y / f)),
+                 g.x, g.y});
+  }
+  return l;
 }
 
 }  // namespace fm

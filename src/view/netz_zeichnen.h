@@ -1,9 +1,16 @@
 #pragma once
-// The net on a canvas: fitted into it, y upwards, cut lines solid, folds
-// dashed, the outlines of glue tabs in grey, fill marks in blue.
+// The net as it is drawn, on screen as on paper: fitted or at true size,
+// y down, its lines as polylines of a kind (see netz_stil.h) and its labels
+// as boxes; a painter only strokes and writes them.
 
-#include "view/canvas.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/einheit.h"
 #include "view/netz.h"
+#include "view/netz_seiten.h"
+#include "view/netz_stil.h"
 
 namespace fm {
 
@@ -18,10 +25,13 @@ struct TNetzAbbildung {
 
 // The largest picture of the box min..max (y up) that leaves `rand` pixels
 // free around it, centred.
-TNetzAbbildung Einpassen(TPunktD min, TPunktD max, int breite, int hoehe, int rand);
-inline TNetzAbbildung NetzEinpassen(const TNetz& netz, int breite, int hoehe, int rand) {
+TNetzAbbildung Einpassen(TPunktD min, TPunktD max, double breite, double hoehe, double rand);
+inline TNetzAbbildung NetzEinpassen(const TNetz& netz, double breite, double hoehe, double rand) {
   return Einpassen(netz.min, netz.max, breite, hoehe, rand);
 }
+
+// The net on the sheet of a plan, in millimetres: plan.AufBlatt.
+TNetzAbbildung BlattAbbildung(const TSeitenplan& plan);
 
 // An arc side's circle: its own radius, the centre on that side of the
 // chord between its ends that its middle point shows.
@@ -45,11 +55,33 @@ std::vector<TPunktD> Gezeichnet(const TSeite& s);
 // A piece's outline as drawn: the sides one after the other, each corner once.
 std::vector<TPunktD> GezeichneterUmriss(const TNetzteil& t);
 
-// The fill marks' lines and labels, on screen and on paper.
-inline constexpr TFarbe kEichstrichFarbe = kBlau;
+// A polyline of one kind, in the picture's units.
+struct TNetzZug {
+  TLinienArt art = TLinienArt::Schnitt;
+  std::vector<TPunktD> punkte;
+};
 
-// Draws the lines only, the fill marks last in their colour; the measures
-// and the marks' labels are text, which a canvas has not.
-void NetzZeichnen(const TNetz& netz, Canvas& c, const TNetzAbbildung& a);
+// The lines in the order they are drawn: tab outlines, folds, cuts, and the
+// fill marks last, so that no fold covers them. A fold shared by two pieces
+// once.
+std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a);
+
+// A measure (art Mass) or a fill mark's label (art Eichstrich): its text and
+// the box of b x h centred on `mitte`, in the picture's units.
+struct TNetzLabel {
+  std::string text;
+  TLinienArt art = TLinienArt::Mass;
+  TPunktD mitte;
+  double b = 0, h = 0;
+};
+
+// The width and height of a text as the painter will write it, in the
+// picture's units.
+using TTextmass = std::function<TPunktD(const std::string&)>;
+
+// The measures ("R = 8,33 cm") where the net puts them, and each mark's
+// label beside its line.
+std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildung& a,
+                                           const TTextmass& mass, char sep, TEinheit e);
 
 }  // namespace fm

@@ -1,21 +1,18 @@
-// The net on a canvas: fitted inside its margin, cut lines whole, folds in
-// dashes, tab outlines in grey; and the measures written inside the pieces.
+// The net as drawn: fitted inside its margin, every side of its kind at its
+// length, arcs on their circles, fill marks last; and the measures written
+// inside the pieces.
 #include "view/netz_zeichnen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "core/netz_koerper.h"
-#include "core/test_canvas.h"
 #include "view/netz_seiten.h"
 
 namespace fm {
 namespace {
-
-double Laenge(const test::TLinie& l) {
-  return std::hypot(l.bis.x - l.von.x, l.bis.y - l.von.y);
-}
 
 // The crossing rule, for points well inside.
 bool Innen(TPunktD p, const std::vector<TPunktD>& u) {
@@ -41,52 +38,75 @@ const Fall kFaelle[] = {
     {"cylinder", test::NetzKoerper(0, 3, 3, 10), false},
 };
 
-TEST(NetzZeichnen, FittedCutWholeFoldsDashedTabsGrey) {
+double Laenge(const std::vector<TPunktD>& l) {
+  double s = 0;
+  for (std::size_t i = 1; i < l.size(); ++i) s += fm::Laenge(l[i] - l[i - 1]);
+  return s;
+}
+
+// The lines as drawn: inside the margin, every side of its kind at its full
+// length (an arc as long as the arc), the dashes left to the pen.
+TEST(NetzZeichnen, FittedAndEverySideAtItsLength) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
     TNetzWahl wahl;
     wahl.laschen = f.laschen;
     const TNetz netz = Netz(f.k, wahl);
-    test::AufnahmeCanvas c(600, 500);
-    const int rand = 20;
-    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, rand);
-    NetzZeichnen(netz, c, a);
-    ASSERT_FALSE(c.linien.empty());
-    double schwarz = 0, grau = 0;
-    for (const test::TLinie& l : c.linien) {
-      for (TPunkt p : {l.von, l.bis}) {
-        EXPECT_GE(p.x, rand - 1);
-        EXPECT_LE(p.x, c.w - rand + 1);
-        EXPECT_GE(p.y, rand - 1);
-        EXPECT_LE(p.y, c.h - rand + 1);
+    const double w = 600, h = 500, rand = 20;
+    const TNetzAbbildung a = NetzEinpassen(netz, w, h, rand);
+    const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+    ASSERT_FALSE(zuege.empty());
+    std::map<TLinienArt, double> gezeichnet, soll;
+    for (const TNetzZug& z : zuege) {
+      for (TPunktD p : z.punkte) {
+        EXPECT_GE(p.x, rand - 1e-9);
+        EXPECT_LE(p.x, w - rand + 1e-9);
+        EXPECT_GE(p.y, rand - 1e-9);
+        EXPECT_LE(p.y, h - rand + 1e-9);
       }
-      (l.farbe == kGrau ? grau : schwarz) += Laenge(l);
+      gezeichnet[z.art] += Laenge(z.punkte);
     }
-    // What should be there, in pixels: dashes cover 6 of every 10.
-    double schnitt = 0, falz = 0, lasche = 0;
-    int falze = 0;
     for (const TNetzteil& t : netz.teile)
       for (const TSeite& s : t.seiten) {
         if (!s.zeichnen) continue;
-        double l = 0;
-        for (std::size_t i = 1; i < s.punkte.size(); ++i)
-          l += std::hypot(s.punkte[i].x - s.punkte[i - 1].x, s.punkte[i].y - s.punkte[i - 1].y);
-        l *= a.pixelJeEinheit;
-        (s.strich == TStrich::Schnitt ? schnitt : s.strich == TStrich::Falz ? falz : lasche) += l;
-        falze += s.strich == TStrich::Falz;
+        const TLinienArt art = s.strich == TStrich::Schnitt ? TLinienArt::Schnitt
+                               : s.strich == TStrich::Falz  ? TLinienArt::Falz
+                                                            : TLinienArt::Lasche;
+        soll[art] += s.laenge * a.pixelJeEinheit;
       }
+    for (const auto& [art, l] : soll)
+      EXPECT_NEAR(gezeichnet[art], l, 1e-4 * l) << static_cast<int>(art);
     // Only a circle touching its sector or rectangle at a point has none.
-    EXPECT_EQ(falz > 0, f.k.Ecken > 0 || f.laschen);
-    // Each fold begins with a whole dash, and pixels are whole.
-    EXPECT_NEAR(schwarz, schnitt + 0.6 * falz, 0.02 * (schnitt + falz) + 4.0 * falze);
-    EXPECT_NEAR(grau, lasche, 0.03 * lasche + 1e-9);
-    EXPECT_EQ(grau > 0, f.laschen);
+    EXPECT_EQ(soll[TLinienArt::Falz] > 0, f.k.Ecken > 0 || f.laschen);
+    EXPECT_EQ(gezeichnet[TLinienArt::Lasche] > 0, f.laschen);
   }
 }
 
-// Fill marks in their own colour, drawn last so that no fold covers them,
-// as long as they are; their labels beside the line, clear of it.
-TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
+// An arc is drawn on its exact circle at kPunkteJeUmlauf points a turn,
+// ending where the side ends: also the inner arc of a sector, which the
+// net keeps as a polygon of tangents outside the hole.
+TEST(NetzZeichnen, ArcsOnTheirCircleAtManyPoints) {
+  for (const Fall& f : kFaelle) {
+    if (!f.k.Kegel) continue;
+    SCOPED_TRACE(f.name);
+    for (const TNetzteil& t : Netz(f.k).teile)
+      for (const TSeite& s : t.seiten) {
+        if (s.radius <= 0) continue;
+        const TKreis k = KreisDerSeite(s);
+        const std::vector<TPunktD> p = Gezeichnet(s);
+        EXPECT_EQ(p.front(), s.punkte.front());
+        EXPECT_EQ(p.back(), s.punkte.back());
+        const double weit = std::abs(Bogenwinkel(s, k.mitte));
+        EXPECT_NEAR(weit * s.radius, s.laenge, 1e-9 * s.laenge);
+        EXPECT_GE(static_cast<double>(p.size() - 1), weit / (2 * 3.14159265358979) * 720 - 1e-6);
+        for (const TPunktD& q : p) EXPECT_NEAR(fm::Laenge(q - k.mitte), s.radius, 1e-9 * s.radius);
+      }
+  }
+}
+
+// Fill marks drawn last, so that no fold covers them, at their length; their
+// labels beside the line, clear of it.
+TEST(NetzZeichnen, FillMarksOverTheRest) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
     TNetzWahl wahl;
@@ -94,19 +114,22 @@ TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
     wahl.marken = {{0.2 * f.k.hs, "1 l"}, {0.8 * f.k.hs, "2 l"}};
     const TNetz netz = Netz(f.k, wahl);
     ASSERT_EQ(netz.striche.size(), 2u);
-    test::AufnahmeCanvas c(600, 500);
-    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, 20);
-    NetzZeichnen(netz, c, a);
-    ASSERT_FALSE(c.farben.empty());
-    EXPECT_EQ(c.farben.back(), kEichstrichFarbe);
-    double blau = 0, soll = 0;
-    int stuecke = 0;
-    for (const test::TLinie& l : c.linien) blau += l.farbe == kEichstrichFarbe ? Laenge(l) : 0;
+    const TNetzAbbildung a = NetzEinpassen(netz, 600, 500, 20);
+    const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+    std::size_t linien = 0;
+    double soll = 0;
     for (const TNetzStrich& s : netz.striche)
-      for (const auto& linie : s.linien)
-        for (std::size_t i = 1; i < linie.size(); ++i, ++stuecke)
-          soll += std::hypot(linie[i].x - linie[i - 1].x, linie[i].y - linie[i - 1].y);
-    EXPECT_NEAR(blau, soll * a.pixelJeEinheit, 1.0 * stuecke);
+      for (const auto& linie : s.linien) {
+        ++linien;
+        soll += Laenge(linie) * a.pixelJeEinheit;
+      }
+    ASSERT_GE(zuege.size(), linien);
+    double blau = 0;
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+      EXPECT_EQ(zuege[i].art == TLinienArt::Eichstrich, i >= zuege.size() - linien);
+      if (zuege[i].art == TLinienArt::Eichstrich) blau += Laenge(zuege[i].punkte);
+    }
+    EXPECT_NEAR(blau, soll, 1e-9 * soll);
     // A label of 40 x 16 pixels: its box on one side of the line's tangent
     // at the label's place, short of the face's short edge.
     for (const TNetzStrich& s : netz.striche) {
