@@ -54,8 +54,10 @@ class NetzBild : public QWidget {
     const double jeMm = logicalDpiX() / 25.4;
     p.scale(jeMm, jeMm);
     const TNetzAbbildung a = NetzEinpassen(netz_, width() / jeMm, height() / jeMm, 24 / jeMm);
-    NetzMalen(p, NetzZuege(netz_, a),
-              NetzBeschriftungen(netz_, a, Textmass(*this), sep_, einheit_));
+    const std::vector<TNetzZug> zuege = NetzZuege(netz_, a);
+    NetzMalen(p, zuege,
+              NetzBeschriftungen(netz_, a, Textmass(*this), sep_, einheit_, zuege,
+                                 ImRahmen({0, 0, width() / jeMm, height() / jeMm})));
   }
 
  private:

@@ -29,7 +29,7 @@ void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
   const TRechteckD a = plan.Ausschnitt(zeile, spalte);
   p.save();
   p.translate(plan.feld.x - a.x, plan.feld.y - a.y);
-  NetzMalen(p, zuege, beschriftungen);
+  NetzMalen(p, zuege, beschriftungen, QRectF(a.x, a.y, a.b, a.h));
   p.restore();
 }
 
@@ -108,18 +108,29 @@ QString Netztitel(const TKoerper& k, double massstab, TEinheit e) {
                   QString::fromUtf8(Einheitname(e)));
 }
 
+// Each whole in one page's field.
 std::vector<TNetzLabel> Seitenbeschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
+                                             const std::vector<TNetzZug>& zuege,
                                              const QPaintDevice& geraet) {
-  std::vector<TNetzLabel> l =
-      NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(geraet), d.sep, d.einheit);
-  for (TNetzLabel& b : l) b.mitte = InEinerSeite(plan, b.mitte, b.b, b.h);
-  return l;
+  TBeschriftungsraum raum;
+  raum.erlaubt = [&plan](const TRechteckD& k) {
+    for (int z = 0; z < plan.zeilen; ++z)
+      for (int s = 0; s < plan.spalten; ++s) {
+        const TRechteckD a = plan.Ausschnitt(z, s);
+        if (a.enthaelt({k.x, k.y}) && a.enthaelt({k.x + k.b, k.y + k.h})) return true;
+      }
+    return false;
+  };
+  raum.notfalls = [&plan](TPunktD m, double b, double h) { return InEinerSeite(plan, m, b, h); };
+  return NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(geraet), d.sep, d.einheit, zuege,
+                            raum);
 }
 
 std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
                                           QPaintDevice& geraet) {
   std::vector<TBeschriftung> b;
-  for (const TNetzLabel& l : Seitenbeschriftungen(d, plan, geraet))
+  const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
+  for (const TNetzLabel& l : Seitenbeschriftungen(d, plan, zuege, geraet))
     b.push_back({Text(l.text),
                  {l.mitte.x - l.b / 2, l.mitte.y - l.h / 2, l.b, l.h},
                  l.art == TLinienArt::Eichstrich});
@@ -137,7 +148,7 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
   const QRectF rand = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
   const double jeMm = geraet.logicalDpiX() / 25.4;
   const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
-  const std::vector<TNetzLabel> beschriftungen = Seitenbeschriftungen(d, plan, geraet);
+  const std::vector<TNetzLabel> beschriftungen = Seitenbeschriftungen(d, plan, zuege, geraet);
   int nummer = 0;
   for (int z = 0; z < plan.zeilen; ++z)
     for (int s = 0; s < plan.spalten; ++s) {
@@ -204,9 +215,10 @@ QByteArray NetzSvg(const TNetzDruck& d, const SvgGeraet& svg) {
     QPainter p(geraet.get());
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(geraet->logicalDpiX() / 25.4, geraet->logicalDpiY() / 25.4);
-    const std::vector<TNetzLabel> beschriftungen =
-        NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(*geraet), d.sep, d.einheit);
-    NetzMalen(p, NetzZuege(d.netz, BlattAbbildung(plan)), beschriftungen);
+    const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
+    NetzMalen(p, zuege,
+              NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(*geraet), d.sep, d.einheit,
+                                 zuege, ImRahmen({0, 0, plan.netzB, plan.netzH})));
   }
   return MitGroesse(puffer.data(), plan.netzB, plan.netzH, kPxJeMm);
 }

@@ -3,7 +3,10 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 
 namespace fm {
 
@@ -28,15 +31,61 @@ QFont Beschriftungsschrift(double punkt) {
   return f;
 }
 
+namespace {
+
+// The wider of the letters' box and their advance, which a PDF reader takes
+// for the word's extent.
+double Breite(const QFontMetricsF& fm, const QString& text) {
+  return std::max(fm.boundingRect(text).width(), fm.horizontalAdvance(text));
+}
+
+}  // namespace
+
 TTextmass Textmass(const QPaintDevice& geraet) {
   // A copy of the metrics: the function outlives this call.
   const QFontMetricsF fm(Beschriftungsschrift(), &geraet);
   const double jeMmX = geraet.logicalDpiX() / 25.4, jeMmY = geraet.logicalDpiY() / 25.4;
   return [fm, jeMmX, jeMmY](const std::string& text) {
-    const QRectF r = fm.boundingRect(QString::fromStdString(text));
-    return TPunktD{r.width() / jeMmX, r.height() / jeMmY};
+    const QString s = QString::fromStdString(text);
+    return TPunktD{Breite(fm, s) / jeMmX, fm.boundingRect(s).height() / jeMmY};
   };
 }
+
+namespace {
+
+// Where the text's baseline begins on the device, centred on `ort` or
+// starting there.
+QPointF Anfang(const QFontMetricsF& fm, const QString& text, QPointF ort,
+               Qt::Alignment ausrichtung) {
+  const QRectF r = fm.boundingRect(text);
+  QPointF links(ort.x() - Breite(fm, text) / 2, ort.y() + r.height() / 2 - fm.descent());
+  if (ausrichtung & Qt::AlignLeft) links.setX(ort.x());
+  return links;
+}
+
+// The part of the text inside `feld`, as filled outlines.
+void SchriftImFeld(QPainter& p, QPointF mm, const QString& text, double punkt, const QRectF& feld) {
+  const QPointF ort = p.transform().map(mm);
+  const QRectF feldGeraet = p.transform().mapRect(feld);
+  p.save();
+  p.resetTransform();
+  const QFont schrift = Beschriftungsschrift(punkt);
+  const QFontMetricsF fm(schrift, p.device());
+  const QPointF links = Anfang(fm, text, ort, Qt::AlignCenter);
+  QPainterPath umriss;
+  umriss.addText(QPointF(0, 0), schrift, text);
+  // addText sizes the font for the screen: scaled to the device's.
+  const double je = fm.horizontalAdvance(text) / QFontMetricsF(schrift).horizontalAdvance(text);
+  QTransform t;
+  t.translate(links.x(), links.y());
+  t.scale(je, je);
+  QPainterPath rahmen;
+  rahmen.addRect(feldGeraet);
+  p.fillPath(t.map(umriss).intersected(rahmen), p.pen().color());
+  p.restore();
+}
+
+}  // namespace
 
 // The transform is left for the text, so that its size is the font's.
 void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
@@ -45,16 +94,12 @@ void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
   p.save();
   p.resetTransform();
   p.setFont(Beschriftungsschrift(punkt));
-  const QFontMetricsF fm(p.font(), p.device());
-  const QRectF r = fm.boundingRect(text);
-  QPointF links(ort.x() - r.width() / 2, ort.y() + r.height() / 2 - fm.descent());
-  if (ausrichtung & Qt::AlignLeft) links.setX(ort.x());
-  p.drawText(links, text);
+  p.drawText(Anfang(QFontMetricsF(p.font(), p.device()), text, ort, ausrichtung), text);
   p.restore();
 }
 
 void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
-               const std::vector<TNetzLabel>& beschriftungen) {
+               const std::vector<TNetzLabel>& beschriftungen, const QRectF& feld) {
   p.save();
   p.setBrush(Qt::NoBrush);
   QPolygonF linie;
@@ -65,8 +110,13 @@ void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
     p.drawPolyline(linie);
   }
   for (const TNetzLabel& b : beschriftungen) {
+    const QRectF k(b.mitte.x - b.b / 2, b.mitte.y - b.h / 2, b.b, b.h);
+    const QString text = QString::fromStdString(b.text);
     p.setPen(NetzFarbe(b.art));
-    Schrift(p, QPointF(b.mitte.x, b.mitte.y), QString::fromStdString(b.text), kBeschriftungPunkt);
+    if (feld.isNull() || feld.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(k))
+      Schrift(p, k.center(), text, kBeschriftungPunkt);
+    else if (feld.intersects(k))
+      SchriftImFeld(p, k.center(), text, kBeschriftungPunkt, feld);
   }
   p.restore();
 }

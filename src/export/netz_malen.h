@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -32,8 +33,11 @@ TTextmass Textmass(const QPaintDevice& geraet);
 void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
              Qt::Alignment ausrichtung = Qt::AlignCenter);
 
-// The lines, then the labels over them, each in its kind's style.
+// The lines, then the labels over them, each in its kind's style. With a
+// field (a page's, in the painter's units), a label not whole in it is drawn
+// as the outlines of its letters cut at the field's edge, or not at all
+// where it lies outside: no text runs into the margin.
 void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
-               const std::vector<TNetzLabel>& beschriftungen);
+               const std::vector<TNetzLabel>& beschriftungen, const QRectF& feld = QRectF());
 
 }  // namespace fm

@@ -70,6 +70,10 @@ struct TSeitenplan {
   TPunktD pruefEnde() const { return {feld.x + kPruefstrecke, seiteH - kSeitenrand - 6}; }
 };
 
+// The centre of a box of b x h moved the shortest way into r, or centred in
+// r where it does not fit.
+TPunktD InsRechteck(const TRechteckD& r, TPunktD mitte, double b, double h);
+
 // Where a label of b x h mm meant to be centred at `mitte` on the sheet goes:
 // moved the shortest way off the seams into the field of the page that
 // needs the least move, so that one page shows it whole.

@@ -106,22 +106,4 @@ std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a) {
   return z;
 }
 
-std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildung& a,
-                                           const TTextmass& mass, char sep, TEinheit e) {
-  std::vector<TNetzLabel> l;
-  for (const TNetzText& t : netz.texte) {
-    const std::string text = Masstext(t.mass, sep, e);
-    const TPunktD g = mass(text);
-    l.push_back({text, TLinienArt::Mass, a.Pixel(t.ort), g.x, g.y});
-  }
-  // Beside its line, measured in the net's lengths.
-  const double f = a.pixelJeEinheit;
-  for (const TNetzStrich& s : netz.striche) {
-    const TPunktD g = mass(s.text);
-    l.push_back({s.text, TLinienArt::Eichstrich, a.Pixel(Beschriftungsmitte(s, g.x / f, g.y / f)),
-                 g.x, g.y});
-  }
-  return l;
-}
-
 }  // namespace fm

@@ -79,9 +79,37 @@ struct TNetzLabel {
 // picture's units.
 using TTextmass = std::function<TPunktD(const std::string&)>;
 
-// The measures ("R = 8,33 cm") where the net puts them, and each mark's
-// label beside its line.
+// Where labels may go besides clear of lines and of each other: on paper,
+// whole within one page's field. Unset, anywhere.
+struct TBeschriftungsraum {
+  std::function<bool(const TRechteckD& kasten)> erlaubt;
+  // Where a label goes that finds no free place: its wished place moved
+  // into an allowed one.
+  std::function<TPunktD(TPunktD mitte, double b, double h)> notfalls;
+};
+
+// The measures ("R = 8,33 cm") where the net puts them, or the nearest
+// place around it, and each mark's label beside its line, where the net
+// puts it or further along the line on either side: the first place whose
+// box, with a little room, crosses none of the lines `zuege` and no label
+// placed before it, and that `raum` allows; where there is none, the first
+// that crosses at most fill marks' lines, else (faces narrower than the
+// label) the first clear of the other labels. A measure heeds no fill
+// mark's line, so that it stays in its piece.
 std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildung& a,
-                                           const TTextmass& mass, char sep, TEinheit e);
+                                           const TTextmass& mass, char sep, TEinheit e,
+                                           const std::vector<TNetzZug>& zuege,
+                                           const TBeschriftungsraum& raum = {});
+
+// Labels whole within the picture's frame: the window's picture, the SVG.
+TBeschriftungsraum ImRahmen(const TRechteckD& rahmen);
+
+// The box of a label.
+inline TRechteckD Kasten(const TNetzLabel& l) {
+  return {l.mitte.x - l.b / 2, l.mitte.y - l.h / 2, l.b, l.h};
+}
+
+// True when the segment p-q meets the box.
+bool Trifft(TPunktD p, TPunktD q, const TRechteckD& k);
 
 }  // namespace fm

@@ -206,3 +206,71 @@ TEST(NetzZeichnen, MeasuresDoNotCoverEachOther) {
 
 }  // namespace
 }  // namespace fm
+
+namespace fm {
+namespace {
+
+// In the window's picture (672 x 572 pixels inside a margin of 24), with
+// labels of 7 pixels a character and 16 high: no label lies on a cut, fold
+// or tab line or on another label, and each mark's label lies beside its
+// own line, within one label height of it. Marks every tenth of the slant
+// height crowd their labels where the picture is small.
+TEST(NetzZeichnen, LabelsClearOfLinesAndOfEachOtherBesideTheirMarks) {
+  struct Fall {
+    const char* name;
+    TKoerper k;
+    int marken;
+    bool schmal = false;
+  };
+  const Fall faelle[] = {
+      {"square frustum, nine marks", test::NetzKoerper(4, 8, 3, 5), 9},
+      {"square frustum turned over", test::NetzKoerper(4, 3, 8, 5), 9},
+      {"hexagonal frustum, four marks", test::NetzKoerper(6, 6, 10, 8), 4},
+      {"cone frustum, nine marks", test::NetzKoerper(0, 6, 3, 4), 9},
+      {"cone, three marks", test::NetzKoerper(0, 5, 0, 6), 3},
+      {"60 corners, three marks", test::NetzKoerper(60, 8, 3, 6), 3, true},
+  };
+  const TTextmass mass = [](const std::string& text) {
+    return TPunktD{7.0 * static_cast<double>(text.size()), 16};
+  };
+  for (const Fall& f : faelle)
+    for (bool laschen : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (laschen ? ", tabs" : ""));
+      TNetzWahl wahl;
+      wahl.laschen = laschen;
+      for (int i = 1; i <= f.marken; ++i)
+        wahl.marken.push_back({f.k.hs * i / (f.marken + 1), std::to_string(i) + " l"});
+      const TNetz netz = Netz(f.k, wahl);
+      ASSERT_TRUE(netz.da()) << netz.grund;
+      const TNetzAbbildung a = NetzEinpassen(netz, 672, 572, 24);
+      const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+      const std::vector<TNetzLabel> labels =
+          NetzBeschriftungen(netz, a, mass, ',', TEinheit::cm, zuege);
+      ASSERT_EQ(labels.size(), netz.texte.size() + netz.striche.size());
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TRechteckD k = Kasten(labels[i]);
+        const bool schmal = f.schmal && labels[i].art == TLinienArt::Eichstrich;
+        for (const TNetzZug& z : schmal ? std::vector<TNetzZug>{} : zuege)
+          for (std::size_t j = 1; j < z.punkte.size() && z.art != TLinienArt::Eichstrich; ++j)
+            ASSERT_FALSE(Trifft(z.punkte[j - 1], z.punkte[j], k))
+                << labels[i].text << " on a line of kind " << static_cast<int>(z.art);
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const TRechteckD m = Kasten(labels[j]);
+          EXPECT_FALSE(k.x < m.x + m.b && m.x < k.x + k.b && k.y < m.y + m.h && m.y < k.y + k.h)
+              << labels[i].text << " on " << labels[j].text;
+        }
+      }
+      for (std::size_t i = 0; i < netz.striche.size(); ++i) {
+        const TNetzLabel& l = labels[netz.texte.size() + i];
+        const TRechteckD k = Kasten(l), nah{k.x - l.h, k.y - l.h, k.b + 2 * l.h, k.h + 2 * l.h};
+        bool daneben = false;
+        for (const std::vector<TPunktD>& linie : netz.striche[i].linien)
+          for (std::size_t j = 1; j < linie.size(); ++j)
+            daneben |= Trifft(a.Pixel(linie[j - 1]), a.Pixel(linie[j]), nah);
+        EXPECT_TRUE(daneben) << l.text;
+      }
+    }
+}
+
+}  // namespace
+}  // namespace fm

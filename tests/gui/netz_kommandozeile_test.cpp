@@ -312,3 +312,45 @@ TEST(NetzKommandozeile, TheProgramWritesWithoutADisplay) {
 
 }  // namespace
 }  // namespace fm::test
+
+namespace fm::test {
+namespace {
+
+// r1 6, r2 3, h 4 cm lies on two pages with measures at the seam: each
+// label is written whole on a page, and no text runs into a margin, where
+// a printer prints nothing or part of it.
+TEST(NetzKommandozeile, NoLabelRunsIntoAMargin) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "no pdftotext";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("n.pdf"));
+  const TLauf l = Netz(Woerter("--ecken 0 --a1 6 --a2 3 --h 4 --eichstriche \"50 ml\" -o") << pdf);
+  ASSERT_EQ(l.code, kErfolg) << l.fehler;
+  QProcess p;
+  p.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  QXmlStreamReader r(p.readAllStandardOutput());
+  constexpr double kRand = 10 / 25.4 * 72;  // the margin in points
+  double breite = 0;
+  int seiten = 0;
+  QStringList woerter;
+  while (!r.atEnd()) {
+    if (r.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = r.attributes();
+    if (r.name() == u"page") {
+      breite = a.value("width").toDouble();
+      ++seiten;
+    } else if (r.name() == u"word") {
+      const QString wort = r.readElementText();
+      woerter << wort;
+      EXPECT_GE(a.value("xMin").toDouble(), kRand - 0.5) << wort.toStdString();
+      EXPECT_LE(a.value("xMax").toDouble(), breite - kRand + 0.5) << wort.toStdString();
+    }
+  }
+  EXPECT_EQ(seiten, 2);
+  for (const char* text : {"r2", "3,00", "r1", "6,00", "R", "10,00", "216,00°", "ml"})
+    EXPECT_TRUE(woerter.contains(QString::fromUtf8(text))) << text;
+}
+
+}  // namespace
+}  // namespace fm::test

@@ -1,0 +1,209 @@
+// Where the labels of a net go: near the place the net gives them, clear of
+// every line and of each other, so that none is cut by a scissors' line or
+// hidden under a fold.
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/netz_zeichnen.h"
+
+namespace fm {
+
+bool Trifft(TPunktD p, TPunktD q, const TRechteckD& k) {
+  // Clipped to the box one bound after the other (Liang and Barsky).
+  double t0 = 0, t1 = 1;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double ps[] = {-dx, dx, -dy, dy};
+  const double qs[] = {p.x - k.x, k.x + k.b - p.x, p.y - k.y, k.y + k.h - p.y};
+  for (int i = 0; i < 4; ++i) {
+    if (ps[i] == 0) {
+      if (qs[i] < 0) return false;
+      continue;
+    }
+    const double t = qs[i] / ps[i];
+    if (ps[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The place of a measure and the first two rings around it.
+constexpr std::size_t kNahe = 1 + 2 * 8;
+
+bool Ueberlappt(const TRechteckD& a, const TRechteckD& b) {
+  return a.x < b.x + b.b && b.x < a.x + a.b && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TRechteckD Weiter(const TRechteckD& k, double rand) {
+  return {k.x - rand, k.y - rand, k.b + 2 * rand, k.h + 2 * rand};
+}
+
+// The lines with their boxes, so that most are passed by at a glance.
+class THindernisse {
+ public:
+  explicit THindernisse(const std::vector<TNetzZug>& zuege) : zuege_(zuege) {
+    for (const TNetzZug& z : zuege) {
+      TPunktD lo = z.punkte.front(), hi = lo;
+      for (const TPunktD& p : z.punkte) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      kaesten_.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+  }
+
+  enum TArt { Alle, OhneEichstriche, NurBeschriftungen };
+  bool frei(const TRechteckD& k, TArt art) const {
+    for (std::size_t i = 0; i < zuege_.size() && art != NurBeschriftungen; ++i) {
+      if (art == OhneEichstriche && zuege_[i].art == TLinienArt::Eichstrich) continue;
+      const TRechteckD& z = kaesten_[i];
+      if (!(z.x <= k.x + k.b && k.x <= z.x + z.b && z.y <= k.y + k.h && k.y <= z.y + z.h)) continue;
+      const std::vector<TPunktD>& p = zuege_[i].punkte;
+      for (std::size_t j = 1; j < p.size(); ++j)
+        if (Trifft(p[j - 1], p[j], k)) return false;
+    }
+    for (const TRechteckD& b : gesetzt_)
+      if (Ueberlappt(b, k)) return false;
+    return true;
+  }
+  void setzen(const TRechteckD& k) { gesetzt_.push_back(k); }
+
+ private:
+  const std::vector<TNetzZug>& zuege_;
+  std::vector<TRechteckD> kaesten_;
+  std::vector<TRechteckD> gesetzt_;
+};
+
+// The point at the fraction t of a polyline's length and the unit normal
+// there.
+std::pair<TPunktD, TPunktD> Entlang(const std::vector<TPunktD>& l, double t) {
+  double gesamt = 0;
+  for (std::size_t i = 1; i < l.size(); ++i) gesamt += Laenge(l[i] - l[i - 1]);
+  double rest = t * gesamt;
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    const TPunktD d = l[i] - l[i - 1];
+    const double s = Laenge(d);
+    if (s > 0 && (rest <= s || i + 1 == l.size())) {
+      const TPunktD u = (1 / s) * d;
+      return {l[i - 1] + std::min(rest, s) * u, {-u.y, u.x}};
+    }
+    rest -= s;
+  }
+  return {l.front(), {0, 1}};
+}
+
+// A mark's label beside the line at q, on the side of the normal n.
+TPunktD Neben(TPunktD q, TPunktD n, double b, double h, double seite) {
+  const double weg = b / 2 * std::abs(n.x) + h / 2 * std::abs(n.y) + h / 4;
+  return q + (seite * weg) * n;
+}
+
+}  // namespace
+
+TBeschriftungsraum ImRahmen(const TRechteckD& rahmen) {
+  TBeschriftungsraum r;
+  r.erlaubt = [rahmen](const TRechteckD& k) {
+    return rahmen.enthaelt({k.x, k.y}, 1e-9) && rahmen.enthaelt({k.x + k.b, k.y + k.h}, 1e-9);
+  };
+  r.notfalls = [rahmen](TPunktD m, double b, double h) { return InsRechteck(rahmen, m, b, h); };
+  return r;
+}
+
+std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildung& a,
+                                           const TTextmass& mass, char sep, TEinheit e,
+                                           const std::vector<TNetzZug>& zuege,
+                                           const TBeschriftungsraum& raum) {
+  THindernisse hindernisse(zuege);
+  std::vector<TNetzLabel> labels;
+  std::vector<TPunktD> orte;
+  // The first place of `orte` clear of every line, else the first clear of
+  // the cut, fold and tab lines, else the first clear of the other labels
+  // (faces narrower than a label leave no other); else the first, moved
+  // where it may go. A measure rather lies on a fill mark's line than far
+  // from its place.
+  auto setzen = [&](TNetzLabel l) {
+    const double rand = 0.15 * l.h;
+    bool gefunden = false;
+    for (THindernisse::TArt art :
+         {THindernisse::Alle, THindernisse::OhneEichstriche, THindernisse::NurBeschriftungen}) {
+      // A measure looks for a place clear of the marks close by only.
+      const std::size_t n =
+          art == THindernisse::Alle && l.art == TLinienArt::Mass ? kNahe : orte.size();
+      for (std::size_t i = 0; i < n && i < orte.size(); ++i) {
+        l.mitte = orte[i];
+        const TRechteckD k = Kasten(l);
+        if ((!raum.erlaubt || raum.erlaubt(k)) && hindernisse.frei(Weiter(k, rand), art)) {
+          gefunden = true;
+          break;
+        }
+      }
+      if (gefunden) break;
+    }
+    if (!gefunden) {
+      l.mitte = orte.front();
+      if (raum.notfalls) l.mitte = raum.notfalls(l.mitte, l.b, l.h);
+    }
+    hindernisse.setzen(Kasten(l));
+    labels.push_back(std::move(l));
+  };
+
+  for (const TNetzText& t : netz.texte) {
+    TNetzLabel l{Masstext(t.mass, sep, e), TLinienArt::Mass, {}, 0, 0};
+    const TPunktD g = mass(l.text);
+    l.b = g.x;
+    l.h = g.y;
+    // Rings around the place, wider across than up and down.
+    const TPunktD m = a.Pixel(t.ort);
+    orte = {m};
+    constexpr double kPi = 3.14159265358979323846;
+    for (int ring = 1; ring <= 8; ++ring)
+      for (int i = 0; i < 8; ++i) {
+        const double w = kPi / 2 * (ring % 2) / 4 + 2 * kPi * i / 8;
+        orte.push_back(m + TPunktD{ring * 0.3 * l.b * std::cos(w), ring * 0.7 * l.h * std::sin(w)});
+      }
+    setzen(std::move(l));
+  }
+  const double f = a.pixelJeEinheit;
+  for (const TNetzStrich& s : netz.striche) {
+    TNetzLabel l{s.text, TLinienArt::Eichstrich, {}, 0, 0};
+    const TPunktD g = mass(l.text);
+    l.b = g.x;
+    l.h = g.y;
+    orte = {a.Pixel(Beschriftungsmitte(s, l.b / f, l.h / f))};
+    // Along its lines, from the middle outwards, on both sides: at most
+    // eight of a pyramid's, evenly spread, beginning in the middle.
+    const std::size_t n = s.linien.size(), schritt = std::max<std::size_t>(1, n / 8);
+    std::vector<std::vector<TPunktD>> linien;
+    for (std::size_t k = 0; k < n && linien.size() < 8; k += schritt) {
+      std::vector<TPunktD>& p = linien.emplace_back();
+      for (const TPunktD& q : s.linien[(n / 2 + k) % n]) p.push_back(a.Pixel(q));
+    }
+    for (double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92})
+      for (const std::vector<TPunktD>& p : linien) {
+        const auto [q, normale] = Entlang(p, t);
+        for (double seite : {1.0, -1.0}) orte.push_back(Neben(q, normale, l.b, l.h, seite));
+      }
+    // Past either end of the mark, where the faces are too narrow for it.
+    const std::vector<TPunktD>& erste = s.linien.front();
+    const std::vector<TPunktD>& letzte = s.linien.back();
+    const std::pair<TPunktD, TPunktD> enden[] = {{erste[1], erste[0]},
+                                                 {letzte[letzte.size() - 2], letzte.back()}};
+    for (const auto& [innen, ende] : enden) {
+      const TPunktD e = a.Pixel(ende), d = e - a.Pixel(innen);
+      const double lang = Laenge(d);
+      if (lang == 0) continue;
+      const TPunktD u = (1 / lang) * d;
+      const double weg = l.b / 2 * std::abs(u.x) + l.h / 2 * std::abs(u.y) + l.h / 4;
+      orte.push_back(e + weg * u);
+    }
+    setzen(std::move(l));
+  }
+  return labels;
+}
+
+}  // namespace fm
