@@ -50,7 +50,6 @@ class NetzBild : public QWidget {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Text(netz_.grund));
       return;
     }
-    p.setRenderHint(QPainter::Antialiasing);
     const double jeMm = logicalDpiX() / 25.4;
     p.scale(jeMm, jeMm);
     const TNetzAbbildung a = NetzEinpassen(netz_, width() / jeMm, height() / jeMm, 24 / jeMm);

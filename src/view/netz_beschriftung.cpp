@@ -43,39 +43,84 @@ TRechteckD Weiter(const TRechteckD& k, double rand) {
   return {k.x - rand, k.y - rand, k.b + 2 * rand, k.h + 2 * rand};
 }
 
-// The lines with their boxes, so that most are passed by at a glance.
+// The lines' segments in a grid of cells, so that a box meets only those
+// near it: a net of a hundred faces with tabs has thousands.
 class THindernisse {
  public:
-  explicit THindernisse(const std::vector<TNetzZug>& zuege) : zuege_(zuege) {
-    for (const TNetzZug& z : zuege) {
-      TPunktD lo = z.punkte.front(), hi = lo;
-      for (const TPunktD& p : z.punkte) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  explicit THindernisse(const std::vector<TNetzZug>& zuege) {
+    TPunktD lo{1e300, 1e300}, hi{-1e300, -1e300};
+    for (const TNetzZug& z : zuege)
+      for (std::size_t j = 1; j < z.punkte.size(); ++j) {
+        const TPunktD p = z.punkte[j - 1], q = z.punkte[j];
+        strecken_.push_back({p, q, z.art == TLinienArt::Eichstrich});
+        lo = {std::min({lo.x, p.x, q.x}), std::min({lo.y, p.y, q.y})};
+        hi = {std::max({hi.x, p.x, q.x}), std::max({hi.y, p.y, q.y})};
       }
-      kaesten_.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    if (strecken_.empty()) return;
+    ursprung_ = lo;
+    zelle_ = std::max({hi.x - lo.x, hi.y - lo.y, 1e-300}) / kZellen;
+    // Counted first, then filled: one array for all cells.
+    anfang_.assign(kZellen * kZellen + 1, 0);
+    for (int runde = 0; runde < 2; ++runde) {
+      for (std::size_t i = 0; i < strecken_.size(); ++i) {
+        const TStrecke& s = strecken_[i];
+        const auto [x0, x1] = Bereich(std::min(s.p.x, s.q.x), std::max(s.p.x, s.q.x), ursprung_.x);
+        const auto [y0, y1] = Bereich(std::min(s.p.y, s.q.y), std::max(s.p.y, s.q.y), ursprung_.y);
+        for (std::size_t y = y0; y <= y1; ++y)
+          for (std::size_t x = x0; x <= x1; ++x) {
+            const std::size_t c = y * kZellen + x;
+            if (runde == 0)
+              ++anfang_[c + 1];
+            else
+              inhalt_[voll_[c]++] = i;
+          }
+      }
+      if (runde == 0) {
+        for (std::size_t c = 1; c < anfang_.size(); ++c) anfang_[c] += anfang_[c - 1];
+        inhalt_.resize(anfang_.back());
+        voll_.assign(anfang_.begin(), anfang_.end() - 1);
+      }
     }
   }
 
   enum TArt { Alle, OhneEichstriche, NurBeschriftungen };
   bool frei(const TRechteckD& k, TArt art) const {
-    for (std::size_t i = 0; i < zuege_.size() && art != NurBeschriftungen; ++i) {
-      if (art == OhneEichstriche && zuege_[i].art == TLinienArt::Eichstrich) continue;
-      const TRechteckD& z = kaesten_[i];
-      if (!(z.x <= k.x + k.b && k.x <= z.x + z.b && z.y <= k.y + k.h && k.y <= z.y + z.h)) continue;
-      const std::vector<TPunktD>& p = zuege_[i].punkte;
-      for (std::size_t j = 1; j < p.size(); ++j)
-        if (Trifft(p[j - 1], p[j], k)) return false;
-    }
     for (const TRechteckD& b : gesetzt_)
       if (Ueberlappt(b, k)) return false;
+    if (art == NurBeschriftungen || strecken_.empty()) return true;
+    const auto [x0, x1] = Bereich(k.x, k.x + k.b, ursprung_.x);
+    const auto [y0, y1] = Bereich(k.y, k.y + k.h, ursprung_.y);
+    for (std::size_t y = y0; y <= y1; ++y)
+      for (std::size_t x = x0; x <= x1; ++x)
+        for (std::size_t j = anfang_[y * kZellen + x]; j < anfang_[y * kZellen + x + 1]; ++j) {
+          const TStrecke& s = strecken_[inhalt_[j]];
+          if (art == OhneEichstriche && s.eichstrich) continue;
+          if (Trifft(s.p, s.q, k)) return false;
+        }
     return true;
   }
   void setzen(const TRechteckD& k) { gesetzt_.push_back(k); }
 
  private:
-  const std::vector<TNetzZug>& zuege_;
-  std::vector<TRechteckD> kaesten_;
+  static constexpr std::size_t kZellen = 64;
+  struct TStrecke {
+    TPunktD p, q;
+    bool eichstrich;
+  };
+  // The cells from von to bis along one axis, clamped to the grid.
+  std::pair<std::size_t, std::size_t> Bereich(double von, double bis, double null) const {
+    auto zelle = [&](double v) {
+      const double c = std::floor((v - null) / zelle_);
+      return static_cast<std::size_t>(std::clamp(c, 0.0, static_cast<double>(kZellen - 1)));
+    };
+    return {zelle(von), zelle(bis)};
+  }
+
+  std::vector<TStrecke> strecken_;
+  TPunktD ursprung_;
+  double zelle_ = 1;
+  // The segments of cell c: inhalt_[anfang_[c]] up to inhalt_[anfang_[c + 1]].
+  std::vector<std::size_t> anfang_, inhalt_, voll_;
   std::vector<TRechteckD> gesetzt_;
 };
 

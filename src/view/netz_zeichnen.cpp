@@ -99,7 +99,8 @@ std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a) {
   for (const auto& [strich, art] : arten)
     for (const TNetzteil& t : netz.teile)
       for (const TSeite& s : t.seiten)
-        if (s.strich == strich && s.zeichnen) z.push_back({art, abgebildet(Gezeichnet(s))});
+        if (s.strich == strich && s.zeichnen)
+          z.push_back({art, abgebildet(s.radius > 0 ? Gezeichnet(s) : s.punkte)});
   for (const TNetzStrich& s : netz.striche)
     for (const std::vector<TPunktD>& linie : s.linien)
       z.push_back({TLinienArt::Eichstrich, abgebildet(linie)});
