@@ -39,10 +39,11 @@ const char* Artname(TTeilArt a) {
 
 class TSchreiber {
  public:
-  explicit TSchreiber(const TSeitenplan& plan) : plan_(plan) {}
+  explicit TSchreiber(const TSeitenplan& plan) : plan_(plan), abbildung_(BlattAbbildung(plan)) {}
 
+  // As the SVG and the pages map it.
   QJsonArray punkt(TPunktD p) const {
-    const TPunktD b = plan_.AufBlatt(p);
+    const TPunktD b = abbildung_.Pixel(p);
     return {b.x, b.y};
   }
   QJsonArray linie(const std::vector<TPunktD>& l) const {
@@ -83,6 +84,7 @@ class TSchreiber {
 
  private:
   const TSeitenplan& plan_;
+  TNetzAbbildung abbildung_;
 };
 
 }  // namespace
