@@ -1,6 +1,7 @@
 #include "export/netz_malen.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,8 +21,6 @@ QPen NetzStift(TLinienArt art) {
   pen.setWidthF(s.breite);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  // Qt counts dashes in pen widths.
-  if (s.strich > 0) pen.setDashPattern({s.strich / s.breite, s.luecke / s.breite});
   return pen;
 }
 
@@ -98,15 +97,29 @@ void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
   p.restore();
 }
 
-void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
+void NetzMalen(QPainter& p, const std::vector<TNetzZug>& linien,
                const std::vector<TNetzLabel>& beschriftungen, const QRectF& feld) {
   p.save();
   p.setBrush(Qt::NoBrush);
   QPolygonF linie;
+  // Dashed here, not by the device: an SVG generator writes a pattern in
+  // pen widths where SVG reads lengths. The many short dashes in one call.
+  std::vector<QLineF> striche;
+  const std::vector<TNetzZug> zuege = Gestrichelt(linien);
   for (std::size_t i = 0; i < zuege.size(); ++i) {
-    if (i == 0 || zuege[i].art != zuege[i - 1].art) p.setPen(NetzStift(zuege[i].art));
+    const TNetzZug& z = zuege[i];
+    if (i == 0 || z.art != zuege[i - 1].art) p.setPen(NetzStift(z.art));
+    if (Stil(z.art).strich > 0) {
+      for (std::size_t j = 1; j < z.punkte.size(); ++j)
+        striche.emplace_back(z.punkte[j - 1].x, z.punkte[j - 1].y, z.punkte[j].x, z.punkte[j].y);
+      if (i + 1 == zuege.size() || zuege[i + 1].art != z.art) {
+        p.drawLines(striche.data(), static_cast<int>(striche.size()));
+        striche.clear();
+      }
+      continue;
+    }
     linie.clear();
-    for (const TPunktD& q : zuege[i].punkte) linie << QPointF(q.x, q.y);
+    for (const TPunktD& q : z.punkte) linie << QPointF(q.x, q.y);
     p.drawPolyline(linie);
   }
   for (const TNetzLabel& b : beschriftungen) {

@@ -18,7 +18,8 @@ class QPaintDevice;
 
 namespace fm {
 
-// The pen of a kind of line, its width and dashes in millimetres.
+// The pen of a kind of line, its width in millimetres; solid, as dashes are
+// drawn one by one (see Gestrichelt).
 QPen NetzStift(TLinienArt art);
 QColor NetzFarbe(TLinienArt art);
 

@@ -107,4 +107,38 @@ std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a) {
   return z;
 }
 
+std::vector<TNetzZug> Gestrichelt(const std::vector<TNetzZug>& zuege) {
+  std::vector<TNetzZug> g;
+  g.reserve(zuege.size());
+  for (const TNetzZug& z : zuege) {
+    const TLinienStil& stil = Stil(z.art);
+    if (!(stil.strich > 0)) {
+      g.push_back(z);
+      continue;
+    }
+    const double periode = stil.strich + stil.luecke;
+    double phase = 0;  // how far into the current dash and gap
+    for (std::size_t i = 1; i < z.punkte.size(); ++i) {
+      const TPunktD a = z.punkte[i - 1], d = z.punkte[i] - a;
+      const double l = Laenge(d);
+      double t = 0;
+      while (t < l) {
+        const bool strich = phase < stil.strich;
+        const double ende = std::min(l, t + (strich ? stil.strich : periode) - phase);
+        const TPunktD bis = a + (ende / l) * d;
+        if (strich) {
+          // A dash that began on the previous segment goes round the corner.
+          if (phase > 0 && t == 0 && !g.empty() && g.back().art == z.art)
+            g.back().punkte.push_back(bis);
+          else
+            g.push_back({z.art, {a + (t / l) * d, bis}});
+        }
+        phase = std::fmod(phase + (ende - t), periode);
+        t = ende;
+      }
+    }
+  }
+  return g;
+}
+
 }  // namespace fm

@@ -66,6 +66,12 @@ struct TNetzZug {
 // once.
 std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a);
 
+// The lines of a dashed kind (see netz_stil.h) as their dashes, each a
+// polyline of its own, the pattern running on across a line's corners and
+// beginning with a whole dash; the picture's units are millimetres. Every
+// device draws the same dashes, whatever its own idea of a dash pattern.
+std::vector<TNetzZug> Gestrichelt(const std::vector<TNetzZug>& zuege);
+
 // A measure (art Mass) or a fill mark's label (art Eichstrich): its text and
 // the box of b x h centred on `mitte`, in the picture's units.
 struct TNetzLabel {

@@ -274,3 +274,36 @@ TEST(NetzZeichnen, LabelsClearOfLinesAndOfEachOtherBesideTheirMarks) {
 
 }  // namespace
 }  // namespace fm
+
+namespace fm {
+namespace {
+
+// Folds in dashes of the style's lengths (in mm), running on round a
+// polyline's corners: a leg of two periods and 1 mm, then one of 3 mm,
+// give two dashes, a third that turns the corner and a piece of a fourth;
+// solid kinds pass as they are.
+TEST(NetzZeichnen, FoldsInDashesOfTheStylesLengths) {
+  const TLinienStil& stil = Stil(TLinienArt::Falz);
+  ASSERT_EQ(stil.strich, 2);
+  ASSERT_EQ(stil.luecke, 1.5);
+  const std::vector<TNetzZug> linien = {
+      {TLinienArt::Schnitt, {{0, 0}, {5, 0}, {5, 5}}},
+      {TLinienArt::Falz, {{0, 0}, {8, 0}, {8, 3}}},
+  };
+  const std::vector<TNetzZug> g = Gestrichelt(linien);
+  ASSERT_EQ(g.size(), 5u);
+  EXPECT_EQ(g[0].punkte, linien[0].punkte);
+  const std::vector<std::vector<TPunktD>> soll = {
+      {{0, 0}, {2, 0}}, {{3.5, 0}, {5.5, 0}}, {{7, 0}, {8, 0}, {8, 1}}, {{8, 2.5}, {8, 3}}};
+  for (std::size_t i = 0; i < soll.size(); ++i) {
+    EXPECT_EQ(g[i + 1].art, TLinienArt::Falz);
+    ASSERT_EQ(g[i + 1].punkte.size(), soll[i].size()) << i;
+    for (std::size_t j = 0; j < soll[i].size(); ++j) {
+      EXPECT_NEAR(g[i + 1].punkte[j].x, soll[i][j].x, 1e-12) << i;
+      EXPECT_NEAR(g[i + 1].punkte[j].y, soll[i][j].y, 1e-12) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fm
