@@ -64,19 +64,9 @@ QString Liste(const QStringList& namen) {
                                 QStringLiteral(" oder ") + namen.back();
 }
 
-TNetzAuftrag Lesen(const QStringList& args) {
-  TOption ecken{"--ecken"}, einheit{"--einheit"}, durchmesser{"--durchmesser", true},
-      anordnung{"--anordnung"}, laschen{"--laschen", true}, offen{"--offen"},
-      eichstriche{"--eichstriche"}, massstab{"--massstab"}, pdf{"-o"}, svg{"--svg"}, json{"--json"};
-  std::array<TOption, kGegebenAnzahl> gegeben;
-  for (std::size_t i = 0; i < kGegebenAnzahl; ++i) gegeben[i].name = kGegebene[i].name;
-  std::vector<TOption*> alle{&ecken,       &einheit,  &durchmesser, &anordnung, &laschen, &offen,
-                             &eichstriche, &massstab, &pdf,         &svg,       &json};
-  for (TOption& o : gegeben) alle.push_back(&o);
-  TNetzAuftrag a;
-  a.hilfe = OptionenLesen(args, alle);
-  if (a.hilfe) return a;
-
+// The givens into the window's edits, ticked, and the corner count.
+void GegebeneLesen(const std::array<TOption, kGegebenAnzahl>& gegeben, const TOption& ecken,
+                   const TOption& durchmesser, TNetzAuftrag& a) {
   TEingabe& e = a.eingabe;
   // The values not given stand at 0, as a cleared window shows them.
   e.texte.fill("0");
@@ -101,21 +91,33 @@ TNetzAuftrag Lesen(const QStringList& args) {
         QStringLiteral("Entweder --a1 und --a2 oder --d1 und --d2 angeben, nicht beide Arten.")};
   if (durchmesser.gesetzt) a.durchmesserGetippt = true;
   e.durchmesser = a.durchmesserGetippt;
+}
 
-  if (einheit.gesetzt) {
-    QStringList namen;
-    bool gefunden = false;
-    for (TEinheit u : kEinheiten) {
-      namen << QString::fromUtf8(Einheitname(u));
-      if (einheit.wert == namen.back()) {
-        e.einheit = u;
-        gefunden = true;
-      }
-    }
-    if (!gefunden)
-      throw TFalscherAufruf{
-          QStringLiteral("--einheit muss %1 sein, nicht „%2“.").arg(Liste(namen), einheit.wert)};
+TEinheit EinheitLesen(const TOption& einheit) {
+  QStringList namen;
+  for (TEinheit u : kEinheiten) {
+    namen << QString::fromUtf8(Einheitname(u));
+    if (einheit.wert == namen.back()) return u;
   }
+  throw TFalscherAufruf{
+      QStringLiteral("--einheit muss %1 sein, nicht „%2“.").arg(Liste(namen), einheit.wert)};
+}
+
+TNetzAuftrag Lesen(const QStringList& args) {
+  TOption ecken{"--ecken"}, einheit{"--einheit"}, durchmesser{"--durchmesser", true},
+      anordnung{"--anordnung"}, laschen{"--laschen", true}, offen{"--offen"},
+      eichstriche{"--eichstriche"}, massstab{"--massstab"}, pdf{"-o"}, svg{"--svg"}, json{"--json"};
+  std::array<TOption, kGegebenAnzahl> gegeben;
+  for (std::size_t i = 0; i < kGegebenAnzahl; ++i) gegeben[i].name = kGegebene[i].name;
+  std::vector<TOption*> alle{&ecken,       &einheit,  &durchmesser, &anordnung, &laschen, &offen,
+                             &eichstriche, &massstab, &pdf,         &svg,       &json};
+  for (TOption& o : gegeben) alle.push_back(&o);
+  TNetzAuftrag a;
+  a.hilfe = OptionenLesen(args, alle);
+  if (a.hilfe) return a;
+
+  GegebeneLesen(gegeben, ecken, durchmesser, a);
+  if (einheit.gesetzt) a.eingabe.einheit = EinheitLesen(einheit);
   if (anordnung.gesetzt) {
     const auto gewaehlt = AnordnungNamens(anordnung.wert.toStdString());
     if (!gewaehlt) {

@@ -148,6 +148,51 @@ TPunktD Neben(TPunktD q, TPunktD n, double b, double h, double seite) {
   return q + (seite * weg) * n;
 }
 
+// A measure's place m and rings around it, wider across than up and down.
+std::vector<TPunktD> UmDenOrt(TPunktD m, double b, double h) {
+  constexpr double kPi = 3.14159265358979323846;
+  std::vector<TPunktD> orte{m};
+  for (int ring = 1; ring <= 8; ++ring)
+    for (int i = 0; i < 8; ++i) {
+      const double w = kPi / 2 * (ring % 2) / 4 + 2 * kPi * i / 8;
+      orte.push_back(m + TPunktD{ring * 0.3 * b * std::cos(w), ring * 0.7 * h * std::sin(w)});
+    }
+  return orte;
+}
+
+// A mark's label where the net puts it; then along its lines, from the
+// middle outwards, on both sides (at most eight of a pyramid's lines,
+// evenly spread, beginning in the middle); then past either end of the
+// mark, where faces are too narrow for it.
+std::vector<TPunktD> NebenDemStrich(const TNetzStrich& s, const TNetzAbbildung& a, double b,
+                                    double h) {
+  const double f = a.pixelJeEinheit;
+  std::vector<TPunktD> orte{a.Pixel(Beschriftungsmitte(s, b / f, h / f))};
+  const std::size_t n = s.linien.size(), schritt = std::max<std::size_t>(1, n / 8);
+  std::vector<std::vector<TPunktD>> linien;
+  for (std::size_t k = 0; k < n && linien.size() < 8; k += schritt) {
+    std::vector<TPunktD>& p = linien.emplace_back();
+    for (const TPunktD& q : s.linien[(n / 2 + k) % n]) p.push_back(a.Pixel(q));
+  }
+  for (double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92})
+    for (const std::vector<TPunktD>& p : linien) {
+      const auto [q, normale] = Entlang(p, t);
+      for (double seite : {1.0, -1.0}) orte.push_back(Neben(q, normale, b, h, seite));
+    }
+  const std::vector<TPunktD>& erste = s.linien.front();
+  const std::vector<TPunktD>& letzte = s.linien.back();
+  const std::pair<TPunktD, TPunktD> enden[] = {{erste[1], erste[0]},
+                                               {letzte[letzte.size() - 2], letzte.back()}};
+  for (const auto& [innen, aussen] : enden) {
+    const TPunktD ende = a.Pixel(aussen), d = ende - a.Pixel(innen);
+    const double lang = Laenge(d);
+    if (lang == 0) continue;
+    const TPunktD u = (1 / lang) * d;
+    orte.push_back(ende + (b / 2 * std::abs(u.x) + h / 2 * std::abs(u.y) + h / 4) * u);
+  }
+  return orte;
+}
+
 }  // namespace
 
 TBeschriftungsraum ImRahmen(const TRechteckD& rahmen) {
@@ -197,55 +242,18 @@ std::vector<TNetzLabel> NetzBeschriftungen(const TNetz& netz, const TNetzAbbildu
     labels.push_back(std::move(l));
   };
 
+  auto label = [&mass](std::string text, TLinienArt art) {
+    const TPunktD g = mass(text);
+    return TNetzLabel{std::move(text), art, {}, g.x, g.y};
+  };
   for (const TNetzText& t : netz.texte) {
-    TNetzLabel l{Masstext(t.mass, sep, e), TLinienArt::Mass, {}, 0, 0};
-    const TPunktD g = mass(l.text);
-    l.b = g.x;
-    l.h = g.y;
-    // Rings around the place, wider across than up and down.
-    const TPunktD m = a.Pixel(t.ort);
-    orte = {m};
-    constexpr double kPi = 3.14159265358979323846;
-    for (int ring = 1; ring <= 8; ++ring)
-      for (int i = 0; i < 8; ++i) {
-        const double w = kPi / 2 * (ring % 2) / 4 + 2 * kPi * i / 8;
-        orte.push_back(m + TPunktD{ring * 0.3 * l.b * std::cos(w), ring * 0.7 * l.h * std::sin(w)});
-      }
+    TNetzLabel l = label(Masstext(t.mass, sep, e), TLinienArt::Mass);
+    orte = UmDenOrt(a.Pixel(t.ort), l.b, l.h);
     setzen(std::move(l));
   }
-  const double f = a.pixelJeEinheit;
   for (const TNetzStrich& s : netz.striche) {
-    TNetzLabel l{s.text, TLinienArt::Eichstrich, {}, 0, 0};
-    const TPunktD g = mass(l.text);
-    l.b = g.x;
-    l.h = g.y;
-    orte = {a.Pixel(Beschriftungsmitte(s, l.b / f, l.h / f))};
-    // Along its lines, from the middle outwards, on both sides: at most
-    // eight of a pyramid's, evenly spread, beginning in the middle.
-    const std::size_t n = s.linien.size(), schritt = std::max<std::size_t>(1, n / 8);
-    std::vector<std::vector<TPunktD>> linien;
-    for (std::size_t k = 0; k < n && linien.size() < 8; k += schritt) {
-      std::vector<TPunktD>& p = linien.emplace_back();
-      for (const TPunktD& q : s.linien[(n / 2 + k) % n]) p.push_back(a.Pixel(q));
-    }
-    for (double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92})
-      for (const std::vector<TPunktD>& p : linien) {
-        const auto [q, normale] = Entlang(p, t);
-        for (double seite : {1.0, -1.0}) orte.push_back(Neben(q, normale, l.b, l.h, seite));
-      }
-    // Past either end of the mark, where the faces are too narrow for it.
-    const std::vector<TPunktD>& erste = s.linien.front();
-    const std::vector<TPunktD>& letzte = s.linien.back();
-    const std::pair<TPunktD, TPunktD> enden[] = {{erste[1], erste[0]},
-                                                 {letzte[letzte.size() - 2], letzte.back()}};
-    for (const auto& [innen, ende] : enden) {
-      const TPunktD e = a.Pixel(ende), d = e - a.Pixel(innen);
-      const double lang = Laenge(d);
-      if (lang == 0) continue;
-      const TPunktD u = (1 / lang) * d;
-      const double weg = l.b / 2 * std::abs(u.x) + l.h / 2 * std::abs(u.y) + l.h / 4;
-      orte.push_back(e + weg * u);
-    }
+    TNetzLabel l = label(s.text, TLinienArt::Eichstrich);
+    orte = NebenDemStrich(s, a, l.b, l.h);
     setzen(std::move(l));
   }
   return labels;
