@@ -15,6 +15,7 @@
 #include "calc/fehler.h"
 #include "input/anwendung_eingabe.h"
 #include "ui/controls.h"
+#include "view/netz_eichstriche.h"
 
 namespace fm {
 
@@ -22,19 +23,6 @@ namespace {
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-// "1,00 l" as a mark's label: "1 l"; "0,50 l": "0,5 l".
-QString Kurz(QString s, char sep) {
-  const qsizetype blank = s.indexOf(u' ');
-  const qsizetype komma = s.indexOf(QLatin1Char(sep));
-  if (komma < 0 || (blank >= 0 && komma > blank)) return s;
-  qsizetype ende = blank < 0 ? s.size() : blank;
-  qsizetype i = ende;
-  while (i > komma + 1 && s[i - 1] == u'0') --i;
-  if (i == komma + 1) i = komma;
-  s.remove(i, ende - i);
-  return s;
 }
 
 void Setzen(QLineEdit* e, const QString& t) {
@@ -223,8 +211,7 @@ void AnwendungFenster::hideEvent(QHideEvent* e) {
 }
 
 QString AnwendungFenster::volumen(double v) const {
-  const std::string l = InLitern(v, format_);
-  return Text(l.empty() ? MitEinheit(v, TArt::Volumen, format_) : l);
+  return Text(Mengentext(v, format_));
 }
 
 QString AnwendungFenster::laenge(double v) const {
@@ -298,7 +285,7 @@ void AnwendungFenster::fuellen() {
       tabelle = QStringLiteral("Menge\tHöhe\tentlang hs");
       if (!g.kegel) tabelle += QStringLiteral("\tentlang s");
       for (const TEichstrich& m : striche) {
-        const QString menge = Kurz(volumen(m.menge), sep);
+        const QString menge = Text(KurzeMenge(volumen(m.menge).toStdString(), sep));
         tabelle += u'\n' + menge + u'\t' + laenge(m.hoehe) + u'\t' + laenge(m.hs);
         if (!g.kegel) tabelle += u'\t' + laenge(m.s);
         marken_.push_back({aufDeckflaeche() ? g.hs - m.hs : m.hs, menge});

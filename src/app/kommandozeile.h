@@ -1,6 +1,7 @@
 #pragma once
-// Worksheets without the window: `fundamira --arbeitsblatt …` writes the
-// sheet as PDF, JSON or Moodle XML, also on a machine without a display.
+// Worksheets and nets without the window: `fundamira --arbeitsblatt …`
+// writes the sheet as PDF, JSON or Moodle XML, `fundamira --netz …` a net
+// as PDF, SVG or JSON, also on a machine without a display.
 // Only a command line that starts with one of its options is read this way;
 // any other stays the copy button's caption.
 
@@ -15,7 +16,7 @@ inline constexpr int kSchreibfehler = 1;
 inline constexpr int kFalscherAufruf = 2;
 
 // The arguments (without the program's name) are for Kommandozeile: the
-// first is --arbeitsblatt or --help.
+// first is --arbeitsblatt, --netz or --help.
 bool IstKommandozeile(const QStringList& args);
 
 // Reads and runs such a command line; messages in German, UTF-8, to `aus`

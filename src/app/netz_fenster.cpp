@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
-#include "calc/koerpername.h"
 #include "export/bild.h"
 #include "export/netz_ausgabe.h"
+#include "export/netz_malen.h"
 #include "ui/ausgabe.h"
 #include "ui/dialoge.h"
 #include "ui/fehlerbox.h"
@@ -43,29 +43,20 @@ class NetzBild : public QWidget {
   }
 
  protected:
+  // In millimetres on the screen, through the painter of the pages.
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     if (!netz_.da()) {
       p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Text(netz_.grund));
       return;
     }
-    const TNetzAbbildung a = NetzEinpassen(netz_, width(), height(), 24);
-    PainterCanvas c(p, size());
-    NetzZeichnen(netz_, c, a);
-    p.setPen(Qt::darkBlue);
-    const QFontMetrics fm(font());
-    for (const TNetzText& t : netz_.texte) {
-      const QString s = Text(Masstext(t.mass, sep_, einheit_));
-      const TPunktD q = a.Pixel(t.ort);
-      p.drawText(QPointF(q.x - fm.horizontalAdvance(s) / 2.0, q.y + fm.ascent() / 2.0), s);
-    }
-    p.setPen(QColor(QRgb(kEichstrichFarbe)));
-    for (const TNetzStrich& t : netz_.striche) {
-      const QString s = Text(t.text);
-      const double b = fm.horizontalAdvance(s), h = fm.height();
-      const TPunktD q = a.Pixel(Beschriftungsmitte(t, b / a.pixelJeEinheit, h / a.pixelJeEinheit));
-      p.drawText(QPointF(q.x - b / 2, q.y + fm.ascent() / 2.0), s);
-    }
+    const double jeMm = logicalDpiX() / 25.4;
+    p.scale(jeMm, jeMm);
+    const TNetzAbbildung a = NetzEinpassen(netz_, width() / jeMm, height() / jeMm, 24 / jeMm);
+    const std::vector<TNetzZug> zuege = NetzZuege(netz_, a);
+    NetzMalen(p, zuege,
+              NetzBeschriftungen(netz_, a, Textmass(*this), sep_, einheit_, zuege,
+                                 ImRahmen({0, 0, width() / jeMm, height() / jeMm})));
   }
 
  private:
@@ -218,13 +209,12 @@ void NetzFenster::neu() {
       {pdf_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten als PDF-Datei")},
       {svg_, QStringLiteral("Das Netz in wahrer Größe als ein Bild (Breite und Höhe in mm)")},
       {drucken_, QStringLiteral("Das Netz in wahrer Größe auf A4-Seiten drucken")}};
-  const QString ohneEinheit = QStringLiteral("In LE hat das Netz keine wahre Größe: erst eine "
-                                             "Einheit wählen");
+  const QString ohneEinheit = QStringLiteral(
+      "In LE hat das Netz keine wahre Größe: erst eine "
+      "Einheit wählen");
   for (const auto& [b, tipp] : knoepfe) {
     b->setEnabled(netz_.da());
-    b->setToolTip(!netz_.da()                     ? keins
-                  : einheit() == TEinheit::LE ? ohneEinheit
-                                                  : tipp);
+    b->setToolTip(!netz_.da() ? keins : einheit() == TEinheit::LE ? ohneEinheit : tipp);
   }
 }
 
@@ -238,10 +228,7 @@ TNetzDruck NetzFenster::druck() const {
   d.einheit = einheit();
   d.massstab = massstab_->value();
   d.sep = sep_;
-  d.titel = QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k_.Kegel, k_.Ecken)) +
-            QStringLiteral(", Maßstab 1 : %1, Längen in %2")
-                .arg(massstab_->value())
-                .arg(QString::fromUtf8(Einheitname(einheit())));
+  d.titel = Netztitel(k_, massstab_->value(), einheit());
   return d;
 }
 
@@ -257,7 +244,9 @@ void NetzFenster::SvgSpeichern(const QString& pfad) const {
   einheitNoetig();
   const TNetzDruck d = druck();
   if (!d.netz.da()) throw TFehler("Kein Netz zum Speichern: " + d.netz.grund);
-  const QByteArray svg = NetzSvg(d);
+  const QByteArray svg = NetzSvg(d, [&d](QIODevice& ziel, QSize groesse) {
+    return ui::SvgGeraet(ziel, groesse, d.titel, QStringLiteral("Netz"));
+  });
   Datei_schreiben(pfad, [&svg](QIODevice& z) { return z.write(svg) == svg.size(); });
 }
 

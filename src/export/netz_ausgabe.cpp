@@ -6,97 +6,35 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPolygonF>
+#include <cmath>
+#include <memory>
 
+#include "calc/koerpername.h"
+#include "export/netz_malen.h"
 #include "view/netz_zeichnen.h"
 
 namespace fm {
 
 namespace {
 
-constexpr double kStiftMm = 0.25;
-constexpr double kMassPunkt = 8;  // the measures' font size
-
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QColor Eichstrichfarbe() {
-  return QColor(QRgb(kEichstrichFarbe));
-}
-
-QPen Eichstrichstift() {
-  QPen pen(Eichstrichfarbe());
-  pen.setWidthF(kStiftMm);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
-}
-
-QPen Stift(TStrich art) {
-  QPen pen(art == TStrich::Lasche ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
-  pen.setWidthF(kStiftMm);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  // In pen widths: 2 mm dashes with 1.5 mm gaps.
-  if (art == TStrich::Falz) pen.setDashPattern({8, 6});
-  return pen;
-}
-
-QFont Schriftart(double punkt) {
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPointSizeF(punkt);
-  return f;
-}
-
-// Text at a point given in the painter's millimetres, in a font of `punkt`
-// points whatever the painter's scale: the transform is left for the text.
-void Schrift(QPainter& p, QPointF mm, const QString& text, double punkt,
-             Qt::Alignment ausrichtung = Qt::AlignCenter) {
-  const QPointF ort = p.transform().map(mm);
+// One page's part of the sheet: the painter moved so that the sheet's
+// millimetres land on the page.
+void NetzMalen(QPainter& p, const std::vector<TNetzZug>& zuege,
+               const std::vector<TNetzLabel>& beschriftungen, const TSeitenplan& plan, int zeile,
+               int spalte) {
+  const TRechteckD a = plan.Ausschnitt(zeile, spalte);
   p.save();
-  p.resetTransform();
-  p.setFont(Schriftart(punkt));
-  const QRectF r = p.fontMetrics().boundingRect(text);
-  QPointF links(ort.x() - r.width() / 2, ort.y() + r.height() / 2 - p.fontMetrics().descent());
-  if (ausrichtung & Qt::AlignLeft) links.setX(ort.x());
-  p.drawText(links, text);
+  p.translate(plan.feld.x - a.x, plan.feld.y - a.y);
+  NetzMalen(p, zuege, beschriftungen, QRectF(a.x, a.y, a.b, a.h));
   p.restore();
 }
 
-void NetzMalen(QPainter& p, const TNetzDruck& d, const TSeitenplan& plan, int zeile, int spalte) {
-  auto seite = [&](TPunktD n) {
-    const TPunktD q = plan.AufSeite(plan.AufBlatt(n), zeile, spalte);
-    return QPointF(q.x, q.y);
-  };
-  for (TStrich art : {TStrich::Lasche, TStrich::Falz, TStrich::Schnitt}) {
-    p.setPen(Stift(art));
-    for (const TNetzteil& t : d.netz.teile)
-      for (const TSeite& s : t.seiten) {
-        if (s.strich != art || !s.zeichnen) continue;
-        QPolygonF linie;
-        for (const TPunktD& q : s.punkte) linie << seite(q);
-        p.drawPolyline(linie);
-      }
-  }
-  p.setPen(Eichstrichstift());
-  for (const TNetzStrich& s : d.netz.striche)
-    for (const std::vector<TPunktD>& l : s.linien) {
-      QPolygonF linie;
-      for (const TPunktD& q : l) linie << seite(q);
-      p.drawPolyline(linie);
-    }
-  for (const TBeschriftung& b : Beschriftungen(d, plan, *p.device())) {
-    const TPunktD m = plan.AufSeite({b.kasten.x + b.kasten.b / 2, b.kasten.y + b.kasten.h / 2},
-                                    zeile, spalte);
-    p.setPen(b.eichstrich ? Eichstrichfarbe() : QColor(Qt::black));
-    Schrift(p, QPointF(m.x, m.y), b.text, kMassPunkt);
-  }
-}
-
 void Marken(QPainter& p, const TSeitenplan& plan, int zeile, int spalte) {
-  QPen pen(Qt::black);
-  pen.setWidthF(0.2);
-  p.setPen(pen);
+  p.setPen(NetzStift(TLinienArt::Passmarke));
   p.setBrush(Qt::NoBrush);
   const TRechteckD a = plan.Ausschnitt(zeile, spalte);
   for (const TPunktD& m : plan.Marken()) {
@@ -117,9 +55,7 @@ void Plan(QPainter& p, const TNetz& netz, const TSeitenplan& plan) {
   const double gesamtH = (plan.zeilen - 1) * plan.schrittH() + plan.feld.h;
   const double f = std::min(breite / gesamtB, hoehe / gesamtH);
   const QPointF o(plan.seiteB - kSeitenrand - gesamtB * f, plan.seiteH - kSeitenrand - hoehe);
-  QPen pen(QColor(0x80, 0x80, 0x80));
-  pen.setWidthF(0.1);
-  p.setPen(pen);
+  p.setPen(NetzStift(TLinienArt::Plan));
   p.setBrush(Qt::NoBrush);
   for (const TNetzteil& t : netz.teile) {
     QPolygonF umriss;
@@ -129,9 +65,7 @@ void Plan(QPainter& p, const TNetz& netz, const TSeitenplan& plan) {
     }
     p.drawPolygon(umriss);
   }
-  pen.setColor(Qt::black);
-  pen.setWidthF(0.15);
-  p.setPen(pen);
+  p.setPen(NetzStift(TLinienArt::Passmarke));
   for (int z = 0; z < plan.zeilen; ++z)
     for (int s = 0; s < plan.spalten; ++s) {
       const TRechteckD a = plan.Ausschnitt(z, s);
@@ -155,10 +89,7 @@ void Fuss(QPainter& p, const TNetz& netz, const TSeitenplan& plan, int zeile, in
           QStringLiteral("Mit 100 % drucken, nicht an die Seite anpassen: die Strecke muss "
                          "genau 10 cm lang sein."),
           7, Qt::AlignLeft);
-  QPen pen(Qt::black);
-  pen.setWidthF(0.3);
-  pen.setCapStyle(Qt::FlatCap);
-  p.setPen(pen);
+  p.setPen(NetzStift(TLinienArt::Pruefstrecke));
   const QPointF a(plan.pruefAnfang().x, plan.pruefAnfang().y),
       b(plan.pruefEnde().x, plan.pruefEnde().y);
   p.drawLine(a, b);
@@ -170,29 +101,39 @@ void Fuss(QPainter& p, const TNetz& netz, const TSeitenplan& plan, int zeile, in
 
 }  // namespace
 
+QString Netztitel(const TKoerper& k, double massstab, TEinheit e) {
+  return QStringLiteral("Fundamira – Netz: ") + Text(Koerpername(k.Kegel, k.Ecken)) +
+         QStringLiteral(", Maßstab 1 : %1, Längen in %2")
+             .arg(QString::number(static_cast<qlonglong>(massstab)),
+                  QString::fromUtf8(Einheitname(e)));
+}
+
+// Each whole in one page's field.
+std::vector<TNetzLabel> Seitenbeschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
+                                             const std::vector<TNetzZug>& zuege,
+                                             const QPaintDevice& geraet) {
+  TBeschriftungsraum raum;
+  raum.erlaubt = [&plan](const TRechteckD& k) {
+    for (int z = 0; z < plan.zeilen; ++z)
+      for (int s = 0; s < plan.spalten; ++s) {
+        const TRechteckD a = plan.Ausschnitt(z, s);
+        if (a.enthaelt({k.x, k.y}) && a.enthaelt({k.x + k.b, k.y + k.h})) return true;
+      }
+    return false;
+  };
+  raum.notfalls = [&plan](TPunktD m, double b, double h) { return InEinerSeite(plan, m, b, h); };
+  return NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(geraet), d.sep, d.einheit, zuege,
+                            raum);
+}
+
 std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan& plan,
                                           QPaintDevice& geraet) {
-  // The box Schrift centres on its point, in the device's pixels.
-  const QFontMetrics fm(Schriftart(kMassPunkt), &geraet);
-  const double jeMmX = geraet.logicalDpiX() / 25.4, jeMmY = geraet.logicalDpiY() / 25.4;
   std::vector<TBeschriftung> b;
-  auto setzen = [&](const QString& text, auto mitte, bool eichstrich) {
-    const QRect r = fm.boundingRect(text);
-    const double breite = r.width() / jeMmX, hoehe = r.height() / jeMmY;
-    const TPunktD m = InEinerSeite(plan, plan.AufBlatt(mitte(breite, hoehe)), breite, hoehe);
-    b.push_back({text, {m.x - breite / 2, m.y - hoehe / 2, breite, hoehe}, eichstrich});
-  };
-  for (const TNetzText& t : d.netz.texte)
-    setzen(
-        Text(Masstext(t.mass, d.sep, d.einheit)), [&](double, double) { return t.ort; }, false);
-  // Beside its line, measured in the net's lengths.
-  for (const TNetzStrich& s : d.netz.striche)
-    setzen(
-        Text(s.text),
-        [&](double breite, double hoehe) {
-          return Beschriftungsmitte(s, breite / plan.mmJeEinheit, hoehe / plan.mmJeEinheit);
-        },
-        true);
+  const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
+  for (const TNetzLabel& l : Seitenbeschriftungen(d, plan, zuege, geraet))
+    b.push_back({Text(l.text),
+                 {l.mitte.x - l.b / 2, l.mitte.y - l.h / 2, l.b, l.h},
+                 l.art == TLinienArt::Eichstrich});
   return b;
 }
 
@@ -206,6 +147,8 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
   // put its origin.
   const QRectF rand = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
   const double jeMm = geraet.logicalDpiX() / 25.4;
+  const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
+  const std::vector<TNetzLabel> beschriftungen = Seitenbeschriftungen(d, plan, zuege, geraet);
   int nummer = 0;
   for (int z = 0; z < plan.zeilen; ++z)
     for (int s = 0; s < plan.spalten; ++s) {
@@ -214,7 +157,7 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
       p.scale(jeMm, geraet.logicalDpiY() / 25.4);
       p.translate(-rand.left(), -rand.top());
       p.setClipRect(QRectF(plan.feld.x, plan.feld.y, plan.feld.b, plan.feld.h));
-      NetzMalen(p, d, plan, z, s);
+      NetzMalen(p, zuege, beschriftungen, plan, z, s);
       p.setClipping(false);
       Marken(p, plan, z, s);
       Fuss(p, d.netz, plan, z, s, nummer);
@@ -237,68 +180,47 @@ QByteArray NetzPdf(const TNetzDruck& d, const TSeitenplan& plan) {
 
 namespace {
 
-QString Zahl(double v) {
-  return QString::number(v, 'g', 12);
+// The generator's size is whole pixels: the document says the net's own.
+QByteArray MitGroesse(QByteArray svg, double breiteMm, double hoeheMm, double pxJeMm) {
+  const qsizetype von = svg.indexOf("<svg"), bis = svg.indexOf('>', von);
+  if (von < 0 || bis < 0) return svg;
+  auto zahl = [](double v) { return QByteArray::number(v, 'g', 17); };
+  QByteArray kopf = svg.mid(von, bis - von);
+  const std::pair<const char*, QByteArray> werte[] = {
+      {"width", zahl(breiteMm) + "mm"},
+      {"height", zahl(hoeheMm) + "mm"},
+      {"viewBox", "0 0 " + zahl(breiteMm * pxJeMm) + ' ' + zahl(hoeheMm * pxJeMm)}};
+  for (const auto& [name, wert] : werte) {
+    const QByteArray anfang = QByteArray(" ") + name + "=\"";
+    const qsizetype i = kopf.indexOf(anfang);
+    if (i < 0) continue;
+    const qsizetype j = kopf.indexOf('"', i + anfang.size());
+    kopf.replace(i + anfang.size(), j - i - anfang.size(), wert);
+  }
+  return svg.replace(von, bis - von, kopf);
 }
 
 }  // namespace
 
-QByteArray NetzSvg(const TNetzDruck& d) {
-  TSeitenplan plan = Seitenplan(d.netz, d.einheit, d.massstab);
-  plan.versatz = {0, 0};
-  QString svg;
-  svg += QStringLiteral(
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%2mm\" "
-             "viewBox=\"0 0 %1 %2\">\n<title>%3</title>\n")
-             .arg(Zahl(plan.netzB), Zahl(plan.netzH), d.titel.toHtmlEscaped());
-  svg += QStringLiteral("<g fill=\"none\" stroke-width=\"%1\" stroke-linejoin=\"round\">\n")
-             .arg(kStiftMm);
-  for (TStrich art : {TStrich::Lasche, TStrich::Falz, TStrich::Schnitt})
-    for (const TNetzteil& t : d.netz.teile)
-      for (const TSeite& s : t.seiten) {
-        if (s.strich != art || !s.zeichnen) continue;
-        QString punkte;
-        for (const TPunktD& q : s.punkte) {
-          const TPunktD b = plan.AufBlatt(q);
-          punkte += Zahl(b.x) + u',' + Zahl(b.y) + u' ';
-        }
-        svg +=
-            QStringLiteral("<polyline stroke=\"%1\"%2 points=\"%3\"/>\n")
-                .arg(art == TStrich::Lasche ? QStringLiteral("#808080") : QStringLiteral("#000000"),
-                     art == TStrich::Falz ? QStringLiteral(" stroke-dasharray=\"2 1.5\"")
-                                          : QString(),
-                     punkte.trimmed());
-      }
-  for (const TNetzStrich& s : d.netz.striche)
-    for (const std::vector<TPunktD>& l : s.linien) {
-      QString punkte;
-      for (const TPunktD& q : l) {
-        const TPunktD b = plan.AufBlatt(q);
-        punkte += Zahl(b.x) + u',' + Zahl(b.y) + u' ';
-      }
-      svg += QStringLiteral("<polyline stroke=\"%1\" points=\"%2\"/>\n")
-                 .arg(Eichstrichfarbe().name(), punkte.trimmed());
-    }
-  svg += QStringLiteral(
-      "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"3\" "
-      "text-anchor=\"middle\" dominant-baseline=\"middle\">\n");
-  for (const TNetzText& t : d.netz.texte) {
-    const TPunktD b = plan.AufBlatt(t.ort);
-    svg += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>\n")
-               .arg(Zahl(b.x), Zahl(b.y), Text(Masstext(t.mass, d.sep, d.einheit)).toHtmlEscaped());
+QByteArray NetzSvg(const TNetzDruck& d, const SvgGeraet& svg) {
+  const TSeitenplan plan = Bildplan(d.netz, d.einheit, d.massstab);
+  // The generator's own resolution; its pixels are the document's units.
+  constexpr double kPxJeMm = 96 / 25.4;
+  const QSize groesse(static_cast<int>(std::ceil(plan.netzB * kPxJeMm)),
+                      static_cast<int>(std::ceil(plan.netzH * kPxJeMm)));
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  {
+    const std::unique_ptr<QPaintDevice> geraet = svg(puffer, groesse);
+    QPainter p(geraet.get());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(geraet->logicalDpiX() / 25.4, geraet->logicalDpiY() / 25.4);
+    const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
+    NetzMalen(p, zuege,
+              NetzBeschriftungen(d.netz, BlattAbbildung(plan), Textmass(*geraet), d.sep, d.einheit,
+                                 zuege, ImRahmen({0, 0, plan.netzB, plan.netzH})));
   }
-  // The box of a 3 mm font, estimated: an SVG has no metrics to ask.
-  for (const TNetzStrich& s : d.netz.striche) {
-    const QString text = Text(s.text);
-    const double breite = 0.6 * 3 * static_cast<double>(text.size()), hoehe = 3;
-    const TPunktD b =
-        plan.AufBlatt(Beschriftungsmitte(s, breite / plan.mmJeEinheit, hoehe / plan.mmJeEinheit));
-    svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
-               .arg(Zahl(b.x), Zahl(b.y), Eichstrichfarbe().name(), text.toHtmlEscaped());
-  }
-  svg += QStringLiteral("</g>\n</svg>\n");
-  return svg.toUtf8();
+  return MitGroesse(puffer.data(), plan.netzB, plan.netzH, kPxJeMm);
 }
 
 }  // namespace fm

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "export/bild.h"
 #include "view/netz.h"
 #include "view/netz_seiten.h"
 
@@ -21,6 +22,9 @@ struct TNetzDruck {
   char sep = ',';
   QString titel;  // what body it is
 };
+
+// "Fundamira – Netz: Quadratischer Pyramidenstumpf, Maßstab 1 : 1, Längen in cm".
+QString Netztitel(const TKoerper& k, double massstab, TEinheit e);
 
 // A measure or a fill mark's label as the pages show it: its text and its
 // box on the sheet in mm, which one page's field holds whole.
@@ -39,7 +43,8 @@ void Netzseiten_malen(QPagedPaintDevice& geraet, const TNetzDruck& d, const TSei
 // The PDF document of those pages.
 QByteArray NetzPdf(const TNetzDruck& d, const TSeitenplan& plan);
 
-// The whole net in one picture of its true size (width and height in mm).
-QByteArray NetzSvg(const TNetzDruck& d);
+// The whole net in one picture of its true size (width and height in mm),
+// through the SVG generator `svg` makes.
+QByteArray NetzSvg(const TNetzDruck& d, const SvgGeraet& svg);
 
 }  // namespace fm

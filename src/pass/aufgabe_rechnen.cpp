@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/form_port.h"
+#include "calc/stimmig.h"
 #include "pass/wert_holen.h"
 
 namespace fm {
@@ -31,8 +32,8 @@ class TStilleForm : public FormPort {
     edits_.at(static_cast<std::size_t>(i)) = std::string(text);
   }
   void setEditsRed(bool) override {}
-  void setDrawingVisible(bool) override {}
-  void Zeichnen() override {}
+  void setDrawingVisible(bool v) override { sichtbar_ = v; }
+  void Zeichnen() override { ++zeichnungen_; }
   char decimalSeparator() const override { return ','; }
   TEinheit einheit() const override { return einheit_; }
   void setEinheit(TEinheit e) override { einheit_ = e; }
@@ -53,33 +54,53 @@ class TStilleForm : public FormPort {
   std::array<std::string, 14> edits_{};
   TEinheit einheit_ = TEinheit::cm;
   bool durchmesser_ = false;
+  bool sichtbar_ = true;
+  int zeichnungen_ = 0;
 };
 
 }  // namespace
 
-TAufgabenRechnung AufgabeRechnen(const Aufgabe& a) {
-  TAufgabenRechnung ergebnis;
+TEingabeRechnung EingabeRechnen(const TEingabe& e) {
+  TEingabeRechnung ergebnis;
   TStilleForm form(&ergebnis.rechenweg);
-  form.einheit_ = a.grundeinheit;
-  // The values not given stand at 0, as a cleared window shows them.
-  form.edits_.fill("0");
-  form.edits_[0] = std::to_string(a.ecken);
-  for (const TAngabe& g : a.gegeben) {
-    // A filling, mass or density is no given of the body.
-    if (Anwendungsgroesse(g.mass.groesse)) continue;
-    if (g.mass.durchmesser) form.durchmesser_ = true;
-    form.edits_.at(static_cast<std::size_t>(g.mass.groesse)) = Wertangabe(g.wert, g.mass);
-    form.ankreuzen(g.mass.groesse);
-  }
+  form.einheit_ = e.einheit;
+  form.durchmesser_ = e.durchmesser;
+  form.edits_ = e.texte;
+  for (int i = 1; i <= kGroessen; ++i)
+    if (e.angekreuzt[static_cast<std::size_t>(i)]) form.ankreuzen(i);
   try {
     Wert_holen(ergebnis.koerper, form);
-  } catch (const std::exception& e) {
-    ergebnis.fehler = e.what();
-    ergebnis.rechenweg.Abbruch(e.what());
+  } catch (const std::exception& x) {
+    ergebnis.fehler = x.what();
+    ergebnis.rechenweg.Abbruch(x.what());
   }
   ergebnis.status = form.caption(Beschriftung::Feld);
   ergebnis.format = form.zahlformat();
+  // As the window decides whether a pass leaves a body.
+  const TKoerper& k = ergebnis.koerper;
+  ergebnis.koerperDa = ergebnis.fehler.empty() && form.zeichnungen_ > 0 && form.sichtbar_ &&
+                       k.Berechnet && Stimmig(k);
+  if (!ergebnis.koerperDa) {
+    const std::string warum = ergebnis.fehler.empty() ? ergebnis.status : ergebnis.fehler;
+    ergebnis.grund = warum.find("Körper") != std::string::npos ? warum : "kein Körper: " + warum;
+  }
   return ergebnis;
+}
+
+TAufgabenRechnung AufgabeRechnen(const Aufgabe& a) {
+  TEingabe e;
+  e.einheit = a.grundeinheit;
+  // The values not given stand at 0, as a cleared window shows them.
+  e.texte.fill("0");
+  e.texte[0] = std::to_string(a.ecken);
+  for (const TAngabe& g : a.gegeben) {
+    // A filling, mass or density is no given of the body.
+    if (Anwendungsgroesse(g.mass.groesse)) continue;
+    if (g.mass.durchmesser) e.durchmesser = true;
+    e.texte.at(static_cast<std::size_t>(g.mass.groesse)) = Wertangabe(g.wert, g.mass);
+    e.angekreuzt.at(static_cast<std::size_t>(g.mass.groesse)) = true;
+  }
+  return EingabeRechnen(e);
 }
 
 }  // namespace fm

@@ -4,6 +4,7 @@
 // the pass leaves is the solution a pupil can follow: the body, every step
 // and the status text.
 
+#include <array>
 #include <string>
 
 #include "calc/aufgabe.h"
@@ -24,5 +25,24 @@ struct TAufgabenRechnung {
 
 // The pass over the exercise's givens, with the decimal comma. Never throws.
 TAufgabenRechnung AufgabeRechnen(const Aufgabe& a);
+
+// The window's edits as typed (0 the corner count, 1..13 the quantities by
+// nr), the quantities ticked, the unit and the diameter tick.
+struct TEingabe {
+  std::array<std::string, 14> texte;
+  std::array<bool, 14> angekreuzt{};
+  TEinheit einheit = TEinheit::cm;
+  bool durchmesser = false;
+};
+
+struct TEingabeRechnung : TAufgabenRechnung {
+  // The window would draw a body whose quantities fit together; else why not.
+  bool koerperDa = false;
+  std::string grund;
+};
+
+// The same pass over texts typed as into the window, with the decimal comma.
+// Never throws.
+TEingabeRechnung EingabeRechnen(const TEingabe& e);
 
 }  // namespace fm

@@ -70,20 +70,22 @@ std::vector<TPunktD> TSeitenplan::Marken() const {
   return m;
 }
 
-TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h) {
-  // Into [von, bis] with room for a half width r each side; centred where
+TPunktD InsRechteck(const TRechteckD& r, TPunktD mitte, double b, double h) {
+  // Into [von, bis] with room for a half width each side; centred where
   // there is not room.
-  auto hinein = [](double m, double r, double von, double bis) {
-    if (bis - von < 2 * r) return (von + bis) / 2;
-    return std::clamp(m, von + r, bis - r);
+  auto hinein = [](double m, double halb, double von, double bis) {
+    if (bis - von < 2 * halb) return (von + bis) / 2;
+    return std::clamp(m, von + halb, bis - halb);
   };
+  return {hinein(mitte.x, b / 2, r.x, r.x + r.b), hinein(mitte.y, h / 2, r.y, r.y + r.h)};
+}
+
+TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h) {
   TPunktD best = mitte;
   double weg = std::numeric_limits<double>::infinity();
   for (int z = 0; z < plan.zeilen; ++z)
     for (int s = 0; s < plan.spalten; ++s) {
-      const TRechteckD a = plan.Ausschnitt(z, s);
-      const TPunktD q{hinein(mitte.x, b / 2, a.x, a.x + a.b),
-                      hinein(mitte.y, h / 2, a.y, a.y + a.h)};
+      const TPunktD q = InsRechteck(plan.Ausschnitt(z, s), mitte, b, h);
       const double d = std::hypot(q.x - mitte.x, q.y - mitte.y);
       if (d < weg) {
         weg = d;
@@ -97,6 +99,12 @@ TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k) {
   const double f = Millimeter(e) / k;
   const TSeitenplan hoch = Plan(netz, f, false), quer = Plan(netz, f, true);
   return quer.seiten() < hoch.seiten() ? quer : hoch;
+}
+
+TSeitenplan Bildplan(const TNetz& netz, TEinheit e, double k) {
+  TSeitenplan plan = Seitenplan(netz, e, k);
+  plan.versatz = {0, 0};
+  return plan;
 }
 
 double PassenderMassstab(const TNetz& netz, TEinheit e, double k) {

@@ -70,6 +70,10 @@ struct TSeitenplan {
   TPunktD pruefEnde() const { return {feld.x + kPruefstrecke, seiteH - kSeitenrand - 6}; }
 };
 
+// The centre of a box of b x h moved the shortest way into r, or centred in
+// r where it does not fit.
+TPunktD InsRechteck(const TRechteckD& r, TPunktD mitte, double b, double h);
+
 // Where a label of b x h mm meant to be centred at `mitte` on the sheet goes:
 // moved the shortest way off the seams into the field of the page that
 // needs the least move, so that one page shows it whole.
@@ -78,6 +82,10 @@ TPunktD InEinerSeite(const TSeitenplan& plan, TPunktD mitte, double b, double h)
 // The tiling at scale 1 : k on A4, upright or across, whichever needs fewer
 // pages (upright when equal).
 TSeitenplan Seitenplan(const TNetz& netz, TEinheit e, double k);
+
+// The whole net in one picture at 1 : k, no pages: the net's box from the
+// picture's top-left corner (the SVG's and the JSON's coordinates).
+TSeitenplan Bildplan(const TNetz& netz, TEinheit e, double k);
 
 // The smallest whole k' >= k at which the net fits on kSeitenMax pages;
 // beyond 2^53 one that fits, not always the smallest; infinity for a net

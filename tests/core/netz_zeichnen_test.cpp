@@ -1,21 +1,18 @@
-// The net on a canvas: fitted inside its margin, cut lines whole, folds in
-// dashes, tab outlines in grey; and the measures written inside the pieces.
+// The net as drawn: fitted inside its margin, every side of its kind at its
+// length, arcs on their circles, fill marks last; and the measures written
+// inside the pieces.
 #include "view/netz_zeichnen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "core/netz_koerper.h"
-#include "core/test_canvas.h"
 #include "view/netz_seiten.h"
 
 namespace fm {
 namespace {
-
-double Laenge(const test::TLinie& l) {
-  return std::hypot(l.bis.x - l.von.x, l.bis.y - l.von.y);
-}
 
 // The crossing rule, for points well inside.
 bool Innen(TPunktD p, const std::vector<TPunktD>& u) {
@@ -41,52 +38,75 @@ const Fall kFaelle[] = {
     {"cylinder", test::NetzKoerper(0, 3, 3, 10), false},
 };
 
-TEST(NetzZeichnen, FittedCutWholeFoldsDashedTabsGrey) {
+double Laenge(const std::vector<TPunktD>& l) {
+  double s = 0;
+  for (std::size_t i = 1; i < l.size(); ++i) s += fm::Laenge(l[i] - l[i - 1]);
+  return s;
+}
+
+// The lines as drawn: inside the margin, every side of its kind at its full
+// length (an arc as long as the arc), the dashes left to the pen.
+TEST(NetzZeichnen, FittedAndEverySideAtItsLength) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
     TNetzWahl wahl;
     wahl.laschen = f.laschen;
     const TNetz netz = Netz(f.k, wahl);
-    test::AufnahmeCanvas c(600, 500);
-    const int rand = 20;
-    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, rand);
-    NetzZeichnen(netz, c, a);
-    ASSERT_FALSE(c.linien.empty());
-    double schwarz = 0, grau = 0;
-    for (const test::TLinie& l : c.linien) {
-      for (TPunkt p : {l.von, l.bis}) {
-        EXPECT_GE(p.x, rand - 1);
-        EXPECT_LE(p.x, c.w - rand + 1);
-        EXPECT_GE(p.y, rand - 1);
-        EXPECT_LE(p.y, c.h - rand + 1);
+    const double w = 600, h = 500, rand = 20;
+    const TNetzAbbildung a = NetzEinpassen(netz, w, h, rand);
+    const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+    ASSERT_FALSE(zuege.empty());
+    std::map<TLinienArt, double> gezeichnet, soll;
+    for (const TNetzZug& z : zuege) {
+      for (TPunktD p : z.punkte) {
+        EXPECT_GE(p.x, rand - 1e-9);
+        EXPECT_LE(p.x, w - rand + 1e-9);
+        EXPECT_GE(p.y, rand - 1e-9);
+        EXPECT_LE(p.y, h - rand + 1e-9);
       }
-      (l.farbe == kGrau ? grau : schwarz) += Laenge(l);
+      gezeichnet[z.art] += Laenge(z.punkte);
     }
-    // What should be there, in pixels: dashes cover 6 of every 10.
-    double schnitt = 0, falz = 0, lasche = 0;
-    int falze = 0;
     for (const TNetzteil& t : netz.teile)
       for (const TSeite& s : t.seiten) {
         if (!s.zeichnen) continue;
-        double l = 0;
-        for (std::size_t i = 1; i < s.punkte.size(); ++i)
-          l += std::hypot(s.punkte[i].x - s.punkte[i - 1].x, s.punkte[i].y - s.punkte[i - 1].y);
-        l *= a.pixelJeEinheit;
-        (s.strich == TStrich::Schnitt ? schnitt : s.strich == TStrich::Falz ? falz : lasche) += l;
-        falze += s.strich == TStrich::Falz;
+        const TLinienArt art = s.strich == TStrich::Schnitt ? TLinienArt::Schnitt
+                               : s.strich == TStrich::Falz  ? TLinienArt::Falz
+                                                            : TLinienArt::Lasche;
+        soll[art] += s.laenge * a.pixelJeEinheit;
       }
+    for (const auto& [art, l] : soll)
+      EXPECT_NEAR(gezeichnet[art], l, 1e-4 * l) << static_cast<int>(art);
     // Only a circle touching its sector or rectangle at a point has none.
-    EXPECT_EQ(falz > 0, f.k.Ecken > 0 || f.laschen);
-    // Each fold begins with a whole dash, and pixels are whole.
-    EXPECT_NEAR(schwarz, schnitt + 0.6 * falz, 0.02 * (schnitt + falz) + 4.0 * falze);
-    EXPECT_NEAR(grau, lasche, 0.03 * lasche + 1e-9);
-    EXPECT_EQ(grau > 0, f.laschen);
+    EXPECT_EQ(soll[TLinienArt::Falz] > 0, f.k.Ecken > 0 || f.laschen);
+    EXPECT_EQ(gezeichnet[TLinienArt::Lasche] > 0, f.laschen);
   }
 }
 
-// Fill marks in their own colour, drawn last so that no fold covers them,
-// as long as they are; their labels beside the line, clear of it.
-TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
+// An arc is drawn on its exact circle at kPunkteJeUmlauf points a turn,
+// ending where the side ends: also the inner arc of a sector, which the
+// net keeps as a polygon of tangents outside the hole.
+TEST(NetzZeichnen, ArcsOnTheirCircleAtManyPoints) {
+  for (const Fall& f : kFaelle) {
+    if (!f.k.Kegel) continue;
+    SCOPED_TRACE(f.name);
+    for (const TNetzteil& t : Netz(f.k).teile)
+      for (const TSeite& s : t.seiten) {
+        if (s.radius <= 0) continue;
+        const TKreis k = KreisDerSeite(s);
+        const std::vector<TPunktD> p = Gezeichnet(s);
+        EXPECT_EQ(p.front(), s.punkte.front());
+        EXPECT_EQ(p.back(), s.punkte.back());
+        const double weit = std::abs(Bogenwinkel(s, k.mitte));
+        EXPECT_NEAR(weit * s.radius, s.laenge, 1e-9 * s.laenge);
+        EXPECT_GE(static_cast<double>(p.size() - 1), weit / (2 * 3.14159265358979) * 720 - 1e-6);
+        for (const TPunktD& q : p) EXPECT_NEAR(fm::Laenge(q - k.mitte), s.radius, 1e-9 * s.radius);
+      }
+  }
+}
+
+// Fill marks drawn last, so that no fold covers them, at their length; their
+// labels beside the line, clear of it.
+TEST(NetzZeichnen, FillMarksOverTheRest) {
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
     TNetzWahl wahl;
@@ -94,19 +114,22 @@ TEST(NetzZeichnen, FillMarksInTheirColourOverTheRest) {
     wahl.marken = {{0.2 * f.k.hs, "1 l"}, {0.8 * f.k.hs, "2 l"}};
     const TNetz netz = Netz(f.k, wahl);
     ASSERT_EQ(netz.striche.size(), 2u);
-    test::AufnahmeCanvas c(600, 500);
-    const TNetzAbbildung a = NetzEinpassen(netz, c.w, c.h, 20);
-    NetzZeichnen(netz, c, a);
-    ASSERT_FALSE(c.farben.empty());
-    EXPECT_EQ(c.farben.back(), kEichstrichFarbe);
-    double blau = 0, soll = 0;
-    int stuecke = 0;
-    for (const test::TLinie& l : c.linien) blau += l.farbe == kEichstrichFarbe ? Laenge(l) : 0;
+    const TNetzAbbildung a = NetzEinpassen(netz, 600, 500, 20);
+    const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+    std::size_t linien = 0;
+    double soll = 0;
     for (const TNetzStrich& s : netz.striche)
-      for (const auto& linie : s.linien)
-        for (std::size_t i = 1; i < linie.size(); ++i, ++stuecke)
-          soll += std::hypot(linie[i].x - linie[i - 1].x, linie[i].y - linie[i - 1].y);
-    EXPECT_NEAR(blau, soll * a.pixelJeEinheit, 1.0 * stuecke);
+      for (const auto& linie : s.linien) {
+        ++linien;
+        soll += Laenge(linie) * a.pixelJeEinheit;
+      }
+    ASSERT_GE(zuege.size(), linien);
+    double blau = 0;
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+      EXPECT_EQ(zuege[i].art == TLinienArt::Eichstrich, i >= zuege.size() - linien);
+      if (zuege[i].art == TLinienArt::Eichstrich) blau += Laenge(zuege[i].punkte);
+    }
+    EXPECT_NEAR(blau, soll, 1e-9 * soll);
     // A label of 40 x 16 pixels: its box on one side of the line's tangent
     // at the label's place, short of the face's short edge.
     for (const TNetzStrich& s : netz.striche) {
@@ -179,6 +202,107 @@ TEST(NetzZeichnen, MeasuresDoNotCoverEachOther) {
               << netz.texte[i].mass.name << " and " << netz.texte[j].mass.name;
         }
     }
+}
+
+}  // namespace
+}  // namespace fm
+
+namespace fm {
+namespace {
+
+// In the window's picture (672 x 572 pixels inside a margin of 24), with
+// labels of 7 pixels a character and 16 high: no label lies on a cut, fold
+// or tab line or on another label, and each mark's label lies beside its
+// own line, within one label height of it. Marks every tenth of the slant
+// height crowd their labels where the picture is small.
+TEST(NetzZeichnen, LabelsClearOfLinesAndOfEachOtherBesideTheirMarks) {
+  struct Fall {
+    const char* name;
+    TKoerper k;
+    int marken;
+    bool schmal = false;
+  };
+  const Fall faelle[] = {
+      {"square frustum, nine marks", test::NetzKoerper(4, 8, 3, 5), 9},
+      {"square frustum turned over", test::NetzKoerper(4, 3, 8, 5), 9},
+      {"hexagonal frustum, four marks", test::NetzKoerper(6, 6, 10, 8), 4},
+      {"cone frustum, nine marks", test::NetzKoerper(0, 6, 3, 4), 9},
+      {"cone, three marks", test::NetzKoerper(0, 5, 0, 6), 3},
+      {"60 corners, three marks", test::NetzKoerper(60, 8, 3, 6), 3, true},
+  };
+  const TTextmass mass = [](const std::string& text) {
+    return TPunktD{7.0 * static_cast<double>(text.size()), 16};
+  };
+  for (const Fall& f : faelle)
+    for (bool laschen : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (laschen ? ", tabs" : ""));
+      TNetzWahl wahl;
+      wahl.laschen = laschen;
+      for (int i = 1; i <= f.marken; ++i)
+        wahl.marken.push_back({f.k.hs * i / (f.marken + 1), std::to_string(i) + " l"});
+      const TNetz netz = Netz(f.k, wahl);
+      ASSERT_TRUE(netz.da()) << netz.grund;
+      const TNetzAbbildung a = NetzEinpassen(netz, 672, 572, 24);
+      const std::vector<TNetzZug> zuege = NetzZuege(netz, a);
+      const std::vector<TNetzLabel> labels =
+          NetzBeschriftungen(netz, a, mass, ',', TEinheit::cm, zuege);
+      ASSERT_EQ(labels.size(), netz.texte.size() + netz.striche.size());
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TRechteckD k = Kasten(labels[i]);
+        const bool schmal = f.schmal && labels[i].art == TLinienArt::Eichstrich;
+        for (const TNetzZug& z : schmal ? std::vector<TNetzZug>{} : zuege)
+          for (std::size_t j = 1; j < z.punkte.size() && z.art != TLinienArt::Eichstrich; ++j)
+            ASSERT_FALSE(Trifft(z.punkte[j - 1], z.punkte[j], k))
+                << labels[i].text << " on a line of kind " << static_cast<int>(z.art);
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const TRechteckD m = Kasten(labels[j]);
+          EXPECT_FALSE(k.x < m.x + m.b && m.x < k.x + k.b && k.y < m.y + m.h && m.y < k.y + k.h)
+              << labels[i].text << " on " << labels[j].text;
+        }
+      }
+      for (std::size_t i = 0; i < netz.striche.size(); ++i) {
+        const TNetzLabel& l = labels[netz.texte.size() + i];
+        const TRechteckD k = Kasten(l), nah{k.x - l.h, k.y - l.h, k.b + 2 * l.h, k.h + 2 * l.h};
+        bool daneben = false;
+        for (const std::vector<TPunktD>& linie : netz.striche[i].linien)
+          for (std::size_t j = 1; j < linie.size(); ++j)
+            daneben |= Trifft(a.Pixel(linie[j - 1]), a.Pixel(linie[j]), nah);
+        EXPECT_TRUE(daneben) << l.text;
+      }
+    }
+}
+
+}  // namespace
+}  // namespace fm
+
+namespace fm {
+namespace {
+
+// Folds in dashes of the style's lengths (in mm), running on round a
+// polyline's corners: a leg of two periods and 1 mm, then one of 3 mm,
+// give two dashes, a third that turns the corner and a piece of a fourth;
+// solid kinds pass as they are.
+TEST(NetzZeichnen, FoldsInDashesOfTheStylesLengths) {
+  const TLinienStil& stil = Stil(TLinienArt::Falz);
+  ASSERT_EQ(stil.strich, 2);
+  ASSERT_EQ(stil.luecke, 1.5);
+  const std::vector<TNetzZug> linien = {
+      {TLinienArt::Schnitt, {{0, 0}, {5, 0}, {5, 5}}},
+      {TLinienArt::Falz, {{0, 0}, {8, 0}, {8, 3}}},
+  };
+  const std::vector<TNetzZug> g = Gestrichelt(linien);
+  ASSERT_EQ(g.size(), 5u);
+  EXPECT_EQ(g[0].punkte, linien[0].punkte);
+  const std::vector<std::vector<TPunktD>> soll = {
+      {{0, 0}, {2, 0}}, {{3.5, 0}, {5.5, 0}}, {{7, 0}, {8, 0}, {8, 1}}, {{8, 2.5}, {8, 3}}};
+  for (std::size_t i = 0; i < soll.size(); ++i) {
+    EXPECT_EQ(g[i + 1].art, TLinienArt::Falz);
+    ASSERT_EQ(g[i + 1].punkte.size(), soll[i].size()) << i;
+    for (std::size_t j = 0; j < soll[i].size(); ++j) {
+      EXPECT_NEAR(g[i + 1].punkte[j].x, soll[i][j].x, 1e-12) << i;
+      EXPECT_NEAR(g[i + 1].punkte[j].y, soll[i][j].y, 1e-12) << i;
+    }
+  }
 }
 
 }  // namespace

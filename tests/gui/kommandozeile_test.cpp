@@ -20,33 +20,11 @@
 
 #include "export/aufgaben_daten.h"
 #include "export/aufgabenblatt.h"
+#include "gui/kommandozeile_lauf.h"
 #include "pass/loesung.h"
 
 namespace fm::test {
 namespace {
-
-struct TLauf {
-  int code = -1;
-  std::string aus, fehler;
-};
-
-TLauf Lauf(const QStringList& args) {
-  std::ostringstream aus, fehler;
-  TLauf l;
-  l.code = Kommandozeile(args, aus, fehler);
-  l.aus = aus.str();
-  l.fehler = fehler.str();
-  return l;
-}
-
-QByteArray Lesen(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Woerter(const char* s) {
-  return QString::fromUtf8(s).split(u' ', Qt::SkipEmptyParts);
-}
 
 TEST(Kommandozeile, OnlyAFirstArgumentOfItsOwnSelectsIt) {
   struct Fall {
@@ -83,11 +61,7 @@ TEST(Kommandozeile, HelpNamesEveryOptionInGerman) {
 }
 
 TEST(Kommandozeile, BadCallsSayWhatIsWrongAndWriteNothing) {
-  struct Fall {
-    const char* args;  // after --arbeitsblatt; the output into the test's folder
-    const char* meldung;
-  };
-  const Fall faelle[] = {
+  const TAbgelehnt faelle[] = {
       {"--json a.json --farbe rot", "Unbekannte Option „--farbe“."},
       {"--json a.json -x", "Unbekannte Option „-x“."},
       {"--json a.json blatt", "Unerwartetes Argument „blatt“."},
@@ -110,21 +84,7 @@ TEST(Kommandozeile, BadCallsSayWhatIsWrongAndWriteNothing) {
       {"--json a.json --stufe 1 --stufe 2", "Die Option --stufe steht mehrmals da."},
       {"--json a.json --moodle a.json", "Zwei Ausgaben in dieselbe Datei"},
   };
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.args);
-    QStringList args = Woerter(f.args);
-    for (QString& a : args)
-      if (a.endsWith(QLatin1String(".json"))) a = dir.filePath(a);
-    args.prepend(QStringLiteral("--arbeitsblatt"));
-    const TLauf l = Lauf(args);
-    EXPECT_EQ(l.code, kFalscherAufruf);
-    EXPECT_EQ(l.fehler.rfind("fundamira: ", 0), 0u) << l.fehler;
-    EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
-    EXPECT_EQ(l.aus, "");
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
-  }
+  AlleAbgelehnt("--arbeitsblatt", faelle);
 }
 
 TEST(Kommandozeile, AnUnwritablePathEndsWithOneAndLeavesNoFile) {
@@ -384,16 +344,11 @@ TEST(AufgabenDaten, MoodleIsWellFormedWithOneQuestionPerAskedValue) {
 // The program itself where there is no display at all: it must neither
 // need one nor open a window.
 TEST(Kommandozeile, TheProgramWritesWithoutADisplay) {
-  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/fundamira");
-  if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "no program next to the tests";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    env.remove(QString::fromLatin1(name));
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(dir.path());
+  const QString program = ProgrammOhneBildschirm(p, dir.path());
+  if (program.isEmpty()) GTEST_SKIP() << "no program next to the tests";
   p.start(program,
           Woerter("--arbeitsblatt --nummer 1 --stufe 1 --anzahl 4 --json b.json -o b.pdf"));
   ASSERT_TRUE(p.waitForFinished(120000));

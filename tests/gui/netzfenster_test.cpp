@@ -3,12 +3,12 @@
 // PDF, on the printer and as SVG.
 #include <QApplication>
 #include <QBuffer>
-#include <QPdfWriter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -410,12 +410,20 @@ TEST_F(NetzTest, FillMarksOnPaperAndInTheSvg) {
   QXmlStreamReader r(datei.readAll());
   QStringList texte;
   int blaueLinien = 0;
-  while (!r.atEnd())
-    if (r.readNext() == QXmlStreamReader::StartElement) {
-      if (r.name() == u"polyline" && r.attributes().value("stroke") == u"#0000ff") ++blaueLinien;
-      if (r.name() == u"text" && r.attributes().value("fill") == u"#0000ff")
-        texte << r.readElementText();
+  // A stroke is inherited from the groups around an element.
+  QStringList striche{QString()};
+  while (!r.atEnd()) {
+    const QXmlStreamReader::TokenType t = r.readNext();
+    if (t == QXmlStreamReader::EndElement) striche.removeLast();
+    if (t != QXmlStreamReader::StartElement) continue;
+    const QStringView eigener = r.attributes().value("stroke");
+    striche << (eigener.isEmpty() ? striche.back() : eigener.toString());
+    if (r.name() == u"polyline" && striche.back() == u"#0000ff") ++blaueLinien;
+    if (r.name() == u"text" && r.attributes().value("fill") == u"#0000ff") {
+      texte << r.readElementText();
+      striche.removeLast();
     }
+  }
   EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
   EXPECT_EQ(texte, QStringList({"100 ml", "½ l", "voll"}));
   EXPECT_EQ(blaueLinien, 3);
