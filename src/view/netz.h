@@ -36,9 +36,11 @@ inline double Kreuz(TPunktD a, TPunktD b) {
 // Cut lines are drawn solid, fold lines dashed, the outline of a tab in grey.
 enum class TStrich { Schnitt, Falz, Lasche };
 
-// Fan: the faces edge to edge around the common apex; row: side by side,
-// turned alternately. A cone's net is always a fan.
-enum class TAnordnung { Faecher, Reihe };
+// Fan: the faces edge to edge around the common apex (not for a prism);
+// row: a prism's rectangles side by side; star: each face hinged on a side
+// of the larger base, the smaller base on one face's short edge. A cone's
+// net is always a fan (a cylinder's a rectangle).
+enum class TAnordnung { Faecher, Reihe, Stern };
 
 enum class TTeilArt { Mantel, Grundflaeche, Deckflaeche, Lasche };
 
@@ -122,7 +124,8 @@ struct TNetzMarke {
 };
 
 struct TNetzWahl {
-  // Unset: whichever layout needs the smaller bounding box.
+  // Unset, or a layout that cannot be built for the body: the fan, and for
+  // a prism the row or the star, whichever needs the smaller bounding box.
   bool anordnungGewaehlt = false;
   TAnordnung anordnung = TAnordnung::Faecher;
   bool laschen = false;
@@ -137,6 +140,10 @@ struct TNetzWahl {
 // The net of the computed body k (a1, a2, s, h, Ecken, Kegel). A body that
 // has none gets a net with only its reason.
 TNetz Netz(const TKoerper& k, const TNetzWahl& wahl = {});
+
+// Why layout a cannot be built for body k (with the open bases of wahl):
+// a German sentence; empty when it can.
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl = {});
 
 // True when the interiors of two closed outlines overlap by more than `tol`
 // (touching along a side or at a point is no overlap).
