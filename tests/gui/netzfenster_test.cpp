@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <array>
@@ -308,6 +309,62 @@ TEST_F(NetzTest, ControlsAreNamed) {
   EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_EQ(teil<QComboBox>(*f, "Einheit")->currentText(), "cm");
   EXPECT_EQ(teil<QSpinBox>(*f, "Massstab")->value(), 1);
+}
+
+// Only layouts that fold can be chosen: the others are off in the list,
+// their tooltip says why; a chosen one the next body cannot have gives way
+// to the default.
+TEST_F(NetzTest, LayoutListOffersOnlyNetsThatFold) {
+  f->Netz->click();
+  auto* liste = teil<QComboBox>(*f, "Anordnung");
+  ASSERT_NE(liste, nullptr);
+  auto an = [&](int i) {
+    return qobject_cast<QStandardItemModel*>(liste->model())->item(i)->isEnabled();
+  };
+  auto tipp = [&](int i) { return liste->itemData(i, Qt::ToolTipRole).toString(); };
+  ASSERT_EQ(liste->count(), 3);
+  EXPECT_EQ(liste->itemText(2), u"Stern");
+  struct Fall {
+    const char* name;
+    const char *ecken, *a1, *a2, *h;
+    bool faecher, reihe, stern;
+    const char* reiheTipp;
+  };
+  const Fall faelle[] = {
+      {"square frustum", "4", "8", "4", "6", true, false, true,
+       "Nur für ein Prisma (a1 = a2): in einer Reihe lassen sich Trapeze oder Dreiecke nicht "
+       "zum Körper falten"},
+      {"prism", "6", "4", "4", "6", false, true, true, ""},
+      {"cone", "0", "5", "2", "4", true, false, false,
+       "Nur für Körper mit Ecken: der Mantel eines Kegels ist ein einziges Stück"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    rechnen({{f->Edit0, fall.ecken}, {f->Edit1, fall.a1}, {f->Edit2, fall.a2}, {f->Edit3, fall.h}});
+    ASSERT_TRUE(fenster(*f)->netz().da());
+    EXPECT_TRUE(liste->isEnabled());
+    const bool moeglich[] = {fall.faecher, fall.reihe, fall.stern};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(an(i), moeglich[i]) << i;
+      EXPECT_EQ(tipp(i).isEmpty(), moeglich[i]) << i << ": " << tipp(i).toStdString();
+    }
+    EXPECT_EQ(tipp(1), QString::fromUtf8(fall.reiheTipp));
+    EXPECT_TRUE(an(liste->currentIndex())) << "shows a layout it has";
+  }
+
+  // Chosen: the star for a frustum; a cone then shows its sector, and the
+  // frustum again its fan, the default.
+  rechnen({{f->Edit0, "4"}, {f->Edit1, "8"}, {f->Edit2, "4"}, {f->Edit3, "6"}});
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Faecher);
+  liste->setCurrentIndex(2);
+  emit liste->activated(2);
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Stern);
+  EXPECT_EQ(liste->currentIndex(), 2);
+  rechnen({{f->Edit0, "0"}});
+  EXPECT_EQ(liste->currentIndex(), 0);
+  EXPECT_TRUE(masse().contains(u"Kreisringausschnitt")) << masse().toStdString();
+  rechnen({{f->Edit0, "4"}});
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Faecher);
 }
 
 // Off until the window of the body in use sets marks, with a tooltip that
