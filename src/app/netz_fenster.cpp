@@ -235,7 +235,7 @@ void NetzFenster::anordnungen(const TNetzWahl& wahl) {
   auto* liste = qobject_cast<QStandardItemModel*>(anordnung_->model());
   for (int i = 0; i < anordnung_->count(); ++i) {
     const std::string warum =
-        netz_.da() ? AnordnungNichtMoeglich(k_, static_cast<TAnordnung>(i), wahl) : "";
+        netz_.da() ? AnordnungNichtMoeglich(k_, static_cast<TAnordnung>(i), wahl, &netz_) : "";
     liste->item(i)->setEnabled(warum.empty());
     anordnung_->setItemData(i, warum.empty() ? QVariant() : QVariant(Text(warum)), Qt::ToolTipRole);
   }

@@ -354,24 +354,24 @@ void Vieleckmantel(TNetz& netz, const TGroessen& g, const TNetzWahl& wahl) {
   if (!prisma && !(wahl.anordnungGewaehlt && wahl.anordnung == TAnordnung::Stern &&
                    NichtMoeglich(g, TAnordnung::Stern).empty())) {
     TNetz faecher = netz;
-    if (Vieleckmantel(faecher, g, TAnordnung::Faecher) == 0 ||
-        !NichtMoeglich(g, TAnordnung::Stern).empty()) {
+    faecher.ohneLasche = Vieleckmantel(faecher, g, TAnordnung::Faecher);
+    if (faecher.ohneLasche == 0 || !NichtMoeglich(g, TAnordnung::Stern).empty()) {
       netz = std::move(faecher);
       return;
     }
-    Vieleckmantel(netz, g, TAnordnung::Stern);
+    netz.ohneLasche = Vieleckmantel(netz, g, TAnordnung::Stern);
   } else if (prisma && wahl.anordnungGewaehlt && NichtMoeglich(g, wahl.anordnung).empty()) {
-    Vieleckmantel(netz, g, wahl.anordnung);
+    netz.ohneLasche = Vieleckmantel(netz, g, wahl.anordnung);
   } else if (prisma) {
     TNetz stern = netz;
-    Vieleckmantel(netz, g, TAnordnung::Reihe);
+    netz.ohneLasche = Vieleckmantel(netz, g, TAnordnung::Reihe);
     if (!NichtMoeglich(g, TAnordnung::Stern).empty()) return;
-    Vieleckmantel(stern, g, TAnordnung::Stern);
+    stern.ohneLasche = Vieleckmantel(stern, g, TAnordnung::Stern);
     Rahmen(netz);
     Rahmen(stern);
     if (Flaeche(stern) < Flaeche(netz)) netz = std::move(stern);
   } else {
-    Vieleckmantel(netz, g, TAnordnung::Stern);
+    netz.ohneLasche = Vieleckmantel(netz, g, TAnordnung::Stern);
   }
 }
 
@@ -392,17 +392,28 @@ std::vector<TPunktD> TNetzteil::umriss() const {
   return u;
 }
 
-std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl) {
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl,
+                                   const TNetz* gebaut) {
   TGroessen g{};
   const std::string grund = Groessen(k, wahl, g);
   if (!grund.empty()) return grund;
   if (std::string nicht = NichtMoeglich(g, a); !nicht.empty()) return nicht;
   if (a != TAnordnung::Faecher || g.kegel || !g.laschen) return "";
+  // Whether the fan has room for every tab: the net built tells, unless it
+  // is a star chosen.
+  const bool sternGewaehlt = wahl.anordnungGewaehlt && wahl.anordnung == TAnordnung::Stern;
+  if (gebaut && gebaut->anordnung == TAnordnung::Faecher)
+    return gebaut->ohneLasche == 0 ? "" : Faecherlaschen();
+  if (gebaut && gebaut->anordnung == TAnordnung::Stern && !sternGewaehlt) return Faecherlaschen();
   TGroessen ohne = g;
   const std::vector<TNetzMarke> keine;
   ohne.marken = &keine;
   TNetz faecher;
   return Vieleckmantel(faecher, ohne, TAnordnung::Faecher) == 0 ? "" : Faecherlaschen();
+}
+
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl) {
+  return AnordnungNichtMoeglich(k, a, wahl, nullptr);
 }
 
 TNetz Netz(const TKoerper& k, const TNetzWahl& wahl) {

@@ -107,6 +107,9 @@ struct TNetz {
   // Inside the pieces, so not in the box.
   std::vector<TNetzStrich> striche;
   TPunktD min, max;
+  // Pairs of sides to be glued that got no tab, where none has room: only
+  // in a fan nearly closed to a ring whose larger face is open.
+  int ohneLasche = 0;
 
   bool da() const { return grund.empty(); }
   double breite() const { return max.x - min.x; }
@@ -144,6 +147,10 @@ TNetz Netz(const TKoerper& k, const TNetzWahl& wahl = {});
 // Why layout a cannot be built for body k (with the open bases of wahl):
 // a German sentence; empty when it can.
 std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl = {});
+// The same, told by `gebaut`, the net for k with wahl, where it can be: the
+// fan with tabs is not built again.
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl,
+                                   const TNetz* gebaut);
 
 // True when the interiors of two closed outlines overlap by more than `tol`
 // (touching along a side or at a point is no overlap).

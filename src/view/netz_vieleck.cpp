@@ -119,8 +119,8 @@ std::vector<TKlebung> Klebungen(const TNetz& netz, const TGroessen& g, TAnordnun
 
 // One tab on each pair, on the first side where it fits, else on the
 // second. The pairs left without.
-int Laschen(TNetz& netz, const TGroessen& g, const std::vector<TKlebung>& paare) {
-  int ohne = 0;
+std::vector<TKlebung> Laschen(TNetz& netz, const TGroessen& g, const std::vector<TKlebung>& paare) {
+  std::vector<TKlebung> ohne;
   const double tol = 1e-9 * std::max(g.gross, g.s);
   const double breite = 0.3 * std::min(g.gross, g.s);
   // Room for every tab, so that the sides they are set on stay in place.
@@ -129,7 +129,7 @@ int Laschen(TNetz& netz, const TGroessen& g, const std::vector<TKlebung>& paare)
   for (const TKlebung& p : paare) {
     const TNetzteil &a = netz.teile[p.teilA], &b = netz.teile[p.teilB];
     if (!laschen.setzen(a.seiten[p.seiteA], breite, &b, p.seiteB))
-      ohne += !laschen.setzen(b.seiten[p.seiteB], breite, &a, p.seiteA);
+      if (!laschen.setzen(b.seiten[p.seiteB], breite, &a, p.seiteA)) ohne.push_back(p);
   }
   return ohne;
 }
@@ -202,23 +202,33 @@ int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   Vieleckstriche(netz, m, g, a);
 
   if (!g.laschen) return 0;
-  const std::size_t stuecke = netz.teile.size();
-  const bool deck = g.klein > 0 && !g.ohneKlein;
-  const int ohne = Laschen(netz, g, Klebungen(netz, g, a, m.mitte, false));
-  if (ohne == 0 || !deck || a != TAnordnung::Faecher) return ohne;
   // A fan nearly closed leaves the top no room for its tabs in the hole:
   // it is cut out beside the net, glued all round.
+  const bool deck = g.klein > 0 && !g.ohneKlein && a == TAnordnung::Faecher;
+  const double r = g.klein / (2 * std::sin(kPi / g.n)), breite = 0.3 * std::min(g.gross, g.s);
+  auto frei = [&] {
+    TPunktD rechts{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const TNetzteil& t : netz.teile)
+      for (const TPunktD& p : t.umriss())
+        rechts = {std::max(rechts.x, p.x), std::min(rechts.y, p.y)};
+    // Its side 0 at the bottom: it reaches its circumradius either side of
+    // that side's middle.
+    const TPunktD u = rechts + TPunktD{2 * breite + r - g.klein / 2, 0};
+    netz.teile.back() =
+        Vieleckteil(g.artKlein(), RegelmaessigesVieleck(u, u + TPunktD{g.klein, 0}, g.n));
+  };
+  // Where the hole is hardly wider than the top, tried in it only to no
+  // avail.
+  const bool eng = deck && g.s * g.klein / (g.gross - g.klein) < 1.1 * r;
+  if (eng) frei();
+  const std::size_t stuecke = netz.teile.size();
+  const std::vector<TKlebung> ohne = Laschen(netz, g, Klebungen(netz, g, a, m.mitte, eng));
+  const bool oben = std::any_of(ohne.begin(), ohne.end(),
+                                [&](const TKlebung& p) { return p.teilA == stuecke - 1; });
+  if (!deck || eng || !oben) return static_cast<int>(ohne.size());
   netz.teile.resize(stuecke);
-  TPunktD rechts{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-  for (const TNetzteil& t : netz.teile)
-    for (const TPunktD& p : t.umriss()) rechts = {std::max(rechts.x, p.x), std::min(rechts.y, p.y)};
-  // Its side 0 at the bottom: it reaches its circumradius either side of
-  // that side's middle.
-  const double r = g.klein / (2 * std::sin(kPi / g.n));
-  const TPunktD u = rechts + TPunktD{0.6 * std::min(g.gross, g.s) + r - g.klein / 2, 0};
-  netz.teile.back() =
-      Vieleckteil(g.artKlein(), RegelmaessigesVieleck(u, u + TPunktD{g.klein, 0}, g.n));
-  return Laschen(netz, g, Klebungen(netz, g, a, m.mitte, true));
+  frei();
+  return static_cast<int>(Laschen(netz, g, Klebungen(netz, g, a, m.mitte, true)).size());
 }
 
 }  // namespace fm::netz

@@ -71,6 +71,12 @@ TEST(NetzFalten, EveryLayoutFoldsBackIntoItsBody) {
             TNetz netz = Netz(k, wahl);
             ASSERT_TRUE(netz.da()) << fall << ": " << netz.grund;
             const std::string auchNicht = AnordnungNichtMoeglich(k, netz.anordnung, wahl);
+            // Told by the net built, as the window asks, the same.
+            for (TAnordnung b : {TAnordnung::Faecher, TAnordnung::Reihe, TAnordnung::Stern})
+              EXPECT_EQ(AnordnungNichtMoeglich(k, b, wahl, &netz),
+                        AnordnungNichtMoeglich(k, b, wahl))
+                  << fall << ", asked for " << Name(b);
+            EXPECT_EQ(netz.ohneLasche > 0, !auchNicht.empty()) << fall;
             if (!warum.empty() && auchNicht.empty()) {
               EXPECT_NE(netz.anordnung, a) << fall << ": " << warum;
             } else if (!auchNicht.empty()) {
