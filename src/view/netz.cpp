@@ -151,12 +151,24 @@ void Falze(TNetz& netz) {
       });
 }
 
+// A tab on one leg of the mantle, and round each circle.
+void Kegellaschen(TNetz& netz, const TGroessen& g) {
+  TLaschen laschen(netz, 1e-9 * std::max(g.gross, g.s));
+  const TSeite ende = netz.teile.front().seiten.back();
+  laschen.setzen(ende, 0.3 * std::min(g.gross, g.s));
+  for (std::size_t i = 1; i < 3 && i < netz.teile.size(); ++i) {
+    if (netz.teile[i].art == TTeilArt::Lasche) continue;
+    const std::vector<TSeite> seiten = netz.teile[i].seiten;
+    const double r = seiten.front().radius;
+    for (const TSeite& seite : seiten) laschen.setzen(seite, 0.15 * r);
+  }
+}
+
 // The sector of a cone frustum with the apex above, its middle pointing
 // down and the middle of the outer arc at the origin; the top circle in the
 // hole, the base circle below.
 void Kegelmantel(TNetz& netz, const TGroessen& g) {
   const double r1 = g.gross, r2 = g.klein, s = g.s;
-  const double tol = 1e-9 * std::max(r1, s);
   const TNetzMass mr1{g.nameGross, r1}, mr2{g.nameKlein, r2};
   TPunktD kleinMitte{0, s + r2};
   if (r1 == r2) {
@@ -247,16 +259,7 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
     netz.masse.push_back({g.um ? "Grundkreis" : "Deckkreis", {mr2}});
     netz.texte.push_back({kleinMitte, mr2});
   }
-  if (!g.laschen) return;
-  TLaschen laschen(netz, tol);
-  const TSeite ende = netz.teile.front().seiten.back();
-  laschen.setzen(ende, 0.3 * std::min(r1, s));
-  for (std::size_t i = 1; i < 3 && i < netz.teile.size(); ++i) {
-    if (netz.teile[i].art == TTeilArt::Lasche) continue;
-    const std::vector<TSeite> seiten = netz.teile[i].seiten;
-    const double r = seiten.front().radius;
-    for (const TSeite& seite : seiten) laschen.setzen(seite, 0.15 * r);
-  }
+  if (g.laschen) Kegellaschen(netz, g);
 }
 
 bool Endlich(const TNetz& n) {

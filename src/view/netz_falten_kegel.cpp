@@ -169,38 +169,15 @@ std::string Zylinder(TKegel& g, std::vector<double>& hoehen) {
   return Klebung(g, {1, 3}, {{TTeilArt::Grundflaeche, {0}}, {TTeilArt::Deckflaeche, {2}}}, kreise);
 }
 
-}  // namespace
-
-std::string KegelRollen(const TNetz& netz, const TKoerper& k, const TNetzWahl& wahl, double tol,
-                        std::vector<double>& hoehen) {
-  TKegel g{netz, k, wahl, tol, 0, {}};
-  int mantel = 0;
-  for (std::size_t t = 0; t < netz.teile.size(); ++t)
-    if (netz.teile[t].art == TTeilArt::Mantel) {
-      g.mantel = t;
-      ++mantel;
-    }
-  if (mantel != 1) return TFehler() << mantel << " mantle pieces";
-  if (std::string f = Traeger(g); !f.empty()) return f;
-  if (k.a1 == k.a2) return Zylinder(g, hoehen);
-
-  const bool um = k.a2 > k.a1;
-  const double gross = std::max(k.a1, k.a2), klein = std::min(k.a1, k.a2), s = k.s;
+// Each arc rolls onto its circle: at its distance from the apex, once
+// round, as long as the circle; each leg runs s from the apex's line.
+std::string Sektor(const TKegel& g, const std::vector<std::size_t>& boegen,
+                   const std::vector<std::size_t>& beine, TPunktD spitze) {
+  const TKoerper& k = g.k;
+  const double gross = std::max(k.a1, k.a2), klein = std::min(k.a1, k.a2), s = k.s, tol = g.tol;
   const double rr = s * gross / (gross - klein), ri = rr - s;
   const double theta = 2 * kPi * (gross - klein) / s;
-  const TNetzteil& sektor = netz.teile[g.mantel];
-  std::vector<std::size_t> boegen, beine;
-  for (std::size_t i = 0; i < sektor.seiten.size(); ++i)
-    (sektor.seiten[i].radius > 0 ? boegen : beine).push_back(i);
-  std::sort(boegen.begin(), boegen.end(), [&](std::size_t a, std::size_t b) {
-    return sektor.seiten[a].radius > sektor.seiten[b].radius;
-  });
-  if (boegen.size() != (klein > 0 ? 2u : 1u) || beine.size() != 2)
-    return "the sector has not its arcs and two legs";
-  const std::vector<TPunktD>& aussen = sektor.seiten[boegen[0]].punkte;
-  const TPunktD spitze = Umkreismitte(aussen.front(), aussen[aussen.size() / 2], aussen.back());
-  // Each arc rolls onto its circle: at its distance from the apex, once
-  // round, as long as the circle.
+  const TNetzteil& sektor = g.netz.teile[g.mantel];
   const double radien[] = {rr, ri}, umfaenge[] = {gross, klein};
   for (std::size_t b = 0; b < boegen.size(); ++b) {
     const TSeite& bogen = sektor.seiten[boegen[b]];
@@ -223,6 +200,62 @@ std::string KegelRollen(const TNetz& netz, const TKoerper& k, const TNetzWahl& w
         std::abs(Kreuz(a - spitze, e - spitze)) > std::max(tol, 1e-9 * rr) * Abstand(a, e))
       return "a leg is not s long on a line from the apex";
   }
+  return "";
+}
+
+// Each mark an arc about the apex from leg to leg: rolled up, one level
+// circle.
+std::string KegelMarken(const TKegel& g, TPunktD spitze, std::vector<double>& hoehen) {
+  const TKoerper& k = g.k;
+  const bool um = k.a2 > k.a1;
+  const double gross = std::max(k.a1, k.a2), klein = std::min(k.a1, k.a2), s = k.s;
+  const double rr = s * gross / (gross - klein), theta = 2 * kPi * (gross - klein) / s;
+  const TNetz& netz = g.netz;
+  for (std::size_t i = 0; i < netz.striche.size(); ++i) {
+    const TNetzStrich& strich = netz.striche[i];
+    if (strich.linien.size() != 1) return TFehler() << "mark " << i << " is not one arc";
+    const std::vector<TPunktD>& p = strich.linien[0];
+    const double rho = Abstand(p.front(), spitze);
+    for (const TPunktD& q : p)
+      if (!g.nahe(Abstand(q, spitze), rho)) return TFehler() << "mark " << i << " is not level";
+    if (!g.nahe(Bogenwinkel(p, spitze), theta))
+      return TFehler() << "mark " << i << " does not close";
+    const double vomGrossen = (rr - rho) * k.h / s;
+    hoehen.push_back(um ? k.h - vomGrossen : vomGrossen);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string KegelRollen(const TNetz& netz, const TKoerper& k, const TNetzWahl& wahl, double tol,
+                        std::vector<double>& hoehen) {
+  TKegel g{netz, k, wahl, tol, 0, {}};
+  int mantel = 0;
+  for (std::size_t t = 0; t < netz.teile.size(); ++t)
+    if (netz.teile[t].art == TTeilArt::Mantel) {
+      g.mantel = t;
+      ++mantel;
+    }
+  if (mantel != 1) return TFehler() << mantel << " mantle pieces";
+  if (std::string f = Traeger(g); !f.empty()) return f;
+  if (k.a1 == k.a2) return Zylinder(g, hoehen);
+
+  const bool um = k.a2 > k.a1;
+  const double gross = std::max(k.a1, k.a2), klein = std::min(k.a1, k.a2), s = k.s;
+  const double rr = s * gross / (gross - klein), ri = rr - s;
+  const TNetzteil& sektor = netz.teile[g.mantel];
+  std::vector<std::size_t> boegen, beine;
+  for (std::size_t i = 0; i < sektor.seiten.size(); ++i)
+    (sektor.seiten[i].radius > 0 ? boegen : beine).push_back(i);
+  std::sort(boegen.begin(), boegen.end(), [&](std::size_t a, std::size_t b) {
+    return sektor.seiten[a].radius > sektor.seiten[b].radius;
+  });
+  if (boegen.size() != (klein > 0 ? 2u : 1u) || beine.size() != 2)
+    return "the sector has not its arcs and two legs";
+  const std::vector<TPunktD>& aussen = sektor.seiten[boegen[0]].punkte;
+  const TPunktD spitze = Umkreismitte(aussen.front(), aussen[aussen.size() / 2], aussen.back());
+  if (std::string f = Sektor(g, boegen, beine, spitze); !f.empty()) return f;
   // A circle touching an arc touches the one it is glued to: the larger
   // outside, the smaller inside the hole.
   std::map<TTeilArt, std::size_t> kreise;
@@ -236,18 +269,7 @@ std::string KegelRollen(const TNetz& netz, const TKoerper& k, const TNetzWahl& w
       return TFehler() << (art == TTeilArt::Grundflaeche ? "the Grundkreis" : "the Deckkreis")
                        << " touches the other arc";
   }
-  for (std::size_t i = 0; i < netz.striche.size(); ++i) {
-    const TNetzStrich& strich = netz.striche[i];
-    if (strich.linien.size() != 1) return TFehler() << "mark " << i << " is not one arc";
-    const std::vector<TPunktD>& p = strich.linien[0];
-    const double rho = Abstand(p.front(), spitze);
-    for (const TPunktD& q : p)
-      if (!g.nahe(Abstand(q, spitze), rho)) return TFehler() << "mark " << i << " is not level";
-    if (!g.nahe(Bogenwinkel(p, spitze), theta))
-      return TFehler() << "mark " << i << " does not close";
-    const double vomGrossen = (rr - rho) * k.h / s;
-    hoehen.push_back(um ? k.h - vomGrossen : vomGrossen);
-  }
+  if (std::string f = KegelMarken(g, spitze, hoehen); !f.empty()) return f;
   std::map<TTeilArt, std::vector<std::size_t>> ringe{{grosseArt, {boegen[0]}}};
   if (klein > 0) ringe[um ? TTeilArt::Grundflaeche : TTeilArt::Deckflaeche] = {boegen[1]};
   return Klebung(g, beine, ringe, kreise);
