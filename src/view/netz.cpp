@@ -408,11 +408,15 @@ std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzW
   if (gebaut && gebaut->anordnung == TAnordnung::Faecher)
     return gebaut->ohneLasche == 0 ? "" : Faecherlaschen();
   if (gebaut && gebaut->anordnung == TAnordnung::Stern && !sternGewaehlt) return Faecherlaschen();
+  // Beside a star chosen, the fan's legs alone: its top finds room in the
+  // hole or beside the net, its base outside.
   TGroessen ohne = g;
   const std::vector<TNetzMarke> keine;
   ohne.marken = &keine;
   TNetz faecher;
-  return Vieleckmantel(faecher, ohne, TAnordnung::Faecher) == 0 ? "" : Faecherlaschen();
+  return Vieleckmantel(faecher, ohne, TAnordnung::Faecher, gebaut != nullptr) == 0
+             ? ""
+             : Faecherlaschen();
 }
 
 std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl) {

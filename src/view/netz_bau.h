@@ -41,7 +41,8 @@ double Grad(double w);
 
 // The lateral faces, base and top of an n-gon's net in layout a (one that
 // can be built), with their measures, marks and, if asked, tabs. The pairs
-// of sides to be glued left without a tab, where there is no room.
-int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a);
+// of sides to be glued left without a tab, where there is no room. With
+// nurBein, of the tabs only the fan's legs' is set.
+int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a, bool nurBein = false);
 
 }  // namespace fm::netz

@@ -163,7 +163,7 @@ void Masse(TNetz& netz, const TGroessen& g, TAnordnung a) {
 
 }  // namespace
 
-int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
+int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a, bool nurBein) {
   netz.anordnung = a;
   std::vector<TPunktD> stern;
   TMantel m;
@@ -222,7 +222,10 @@ int Vieleckmantel(TNetz& netz, const TGroessen& g, TAnordnung a) {
   const bool eng = deck && g.s * g.klein / (g.gross - g.klein) < 1.1 * r;
   if (eng) frei();
   const std::size_t stuecke = netz.teile.size();
-  const std::vector<TKlebung> ohne = Laschen(netz, g, Klebungen(netz, g, a, m.mitte, eng));
+  std::vector<TKlebung> paare = Klebungen(netz, g, a, m.mitte, eng);
+  // The fan's legs are glued first: alone, they tell whether it has room.
+  if (nurBein) paare.resize(1);
+  const std::vector<TKlebung> ohne = Laschen(netz, g, paare);
   const bool oben = std::any_of(ohne.begin(), ohne.end(),
                                 [&](const TKlebung& p) { return p.teilA == stuecke - 1; });
   if (!deck || eng || !oben) return static_cast<int>(ohne.size());
