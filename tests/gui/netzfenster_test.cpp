@@ -25,6 +25,7 @@
 #include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
 #include "ui/controls.h"
+#include "view/netz_falten.h"
 #include "view/netz_seiten.h"
 
 namespace fm::test {
@@ -365,6 +366,65 @@ TEST_F(NetzTest, LayoutListOffersOnlyNetsThatFold) {
   EXPECT_TRUE(masse().contains(u"Kreisringausschnitt")) << masse().toStdString();
   rechnen({{f->Edit0, "4"}});
   EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Faecher);
+}
+
+// The examples through the window's pass, each net folded back
+// into the body the pass computed.
+TEST_F(NetzTest, ExamplesFoldBackIntoTheBodyOfThePass) {
+  f->Netz->click();
+  NetzFenster* w = fenster(*f);
+  auto* liste = teil<QComboBox>(*f, "Anordnung");
+  auto* laschen = teil<QCheckBox>(*f, "Klebelaschen");
+  auto falten = [&](const TNetzWahl& wahl) {
+    const TFaltung faltung = Falten(w->netz(), f->koerper(), wahl);
+    EXPECT_TRUE(faltung.gut()) << faltung.fehler;
+    return faltung;
+  };
+
+  // Ecken 4, a1 8, a2 4, h 6: fan and star, with and without tabs.
+  rechnen({{f->Edit0, "4"}, {f->Edit1, "8"}, {f->Edit2, "4"}, {f->Edit3, "6"}});
+  for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Stern})
+    for (bool mit : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(a) << (mit ? ", tabs" : ""));
+      laschen->setChecked(mit);
+      liste->setCurrentIndex(static_cast<int>(a));
+      emit liste->activated(static_cast<int>(a));
+      ASSERT_EQ(w->netz().anordnung, a);
+      TNetzWahl wahl;
+      wahl.laschen = mit;
+      falten(wahl);
+    }
+
+  // Cone r1 5, r2 2, h 4: s 5, R 8,33 and R − s 3,33, 216°; rolled up.
+  rechnen({{f->Edit0, "0"}, {f->Edit1, "5"}, {f->Edit2, "2"}, {f->Edit3, "4"}});
+  for (const char* text : {"R = 8,33 cm", "R − s = 3,33 cm", "216"})
+    EXPECT_TRUE(masse().contains(QString::fromUtf8(text))) << text << "\n" << masse().toStdString();
+  TNetzWahl mitLaschen;
+  mitLaschen.laschen = true;
+  falten(mitLaschen);
+
+  // Ecken 6, a1 6, a2 10, h 8 standing on a2, top open, a mark every
+  // 100 ml from the bottom: each closes into a hexagon at its height.
+  laschen->setChecked(false);
+  rechnen({{f->Edit0, "6"}, {f->Edit1, "6"}, {f->Edit2, "10"}, {f->Edit3, "8"}});
+  const TKoerper& k = f->koerper();
+  TNetzWahl wahl;
+  wahl.ohneGrundflaeche = true;
+  std::vector<double> hoehen;
+  for (int ml = 100; ml < std::sqrt(3.0) * 784; ml += 100) {
+    const double y = 2 * (10 - std::cbrt(1000 - ml / std::sqrt(3.0)));
+    hoehen.push_back(k.h - y);
+    wahl.marken.push_back({(k.h - y) / k.h * k.hs, std::to_string(ml) + " ml"});
+  }
+  w->setAnwendung(wahl.marken, true, false);
+  teil<QCheckBox>(*f, "EichstricheAufDemNetz")->click();
+  ASSERT_EQ(w->netz().anordnung, TAnordnung::Faecher);
+  const TFaltung faltung = falten(wahl);
+  ASSERT_EQ(faltung.hoehen.size(), hoehen.size());
+  for (std::size_t i = 0; i < hoehen.size(); ++i) {
+    EXPECT_NEAR(faltung.hoehen[i], hoehen[i], 1e-9) << i;
+    EXPECT_EQ(w->netz().striche[i].linien.size(), 6u) << i;
+  }
 }
 
 // Off until the window of the body in use sets marks, with a tooltip that
