@@ -168,17 +168,13 @@ TEST(NetzFalten, ConeFrustumRollsUp) {
 // Ecken 6, a1 6, a2 10, h 8, standing on a2 with the top open, marks every
 // 100 ml from the bottom: each closes into a hexagon at its height.
 TEST(NetzFalten, MarksOfAVesselTurnedOverCloseIntoHexagons) {
-  const TKoerper k = test::NetzKoerper(6, 6, 10, 8);
-  // Filled to y above the a2 face: sqrt(3) (1000 - (10 - y/2)^3) cm³.
+  const test::TSechseckMarken sechseck;
+  const TKoerper& k = sechseck.k;
+  const std::vector<double>& hoehen = sechseck.hoehen;
   TNetzWahl wahl;
   wahl.anordnungGewaehlt = true;
   wahl.ohneGrundflaeche = true;
-  std::vector<double> hoehen;
-  for (int ml = 100; ml < std::sqrt(3.0) * 784; ml += 100) {
-    const double y = 2 * (10 - std::cbrt(1000 - ml / std::sqrt(3.0)));
-    hoehen.push_back(k.h - y);
-    wahl.marken.push_back({(k.h - y) / k.h * k.hs, std::to_string(ml) + " ml"});
-  }
+  wahl.marken = sechseck.marken;
   ASSERT_EQ(hoehen.size(), 13u);
   const TNetz netz = Netz(k, wahl);
   EXPECT_EQ(netz.anordnung, TAnordnung::Faecher);

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "app/netz_fenster.h"
+#include "core/netz_koerper.h"
 #include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
 #include "ui/controls.h"
@@ -407,15 +408,11 @@ TEST_F(NetzTest, ExamplesFoldBackIntoTheBodyOfThePass) {
   // 100 ml from the bottom: each closes into a hexagon at its height.
   laschen->setChecked(false);
   rechnen({{f->Edit0, "6"}, {f->Edit1, "6"}, {f->Edit2, "10"}, {f->Edit3, "8"}});
-  const TKoerper& k = f->koerper();
+  const test::TSechseckMarken sechseck;
+  const std::vector<double>& hoehen = sechseck.hoehen;
   TNetzWahl wahl;
   wahl.ohneGrundflaeche = true;
-  std::vector<double> hoehen;
-  for (int ml = 100; ml < std::sqrt(3.0) * 784; ml += 100) {
-    const double y = 2 * (10 - std::cbrt(1000 - ml / std::sqrt(3.0)));
-    hoehen.push_back(k.h - y);
-    wahl.marken.push_back({(k.h - y) / k.h * k.hs, std::to_string(ml) + " ml"});
-  }
+  wahl.marken = sechseck.marken;
   w->setAnwendung(wahl.marken, true, false);
   teil<QCheckBox>(*f, "EichstricheAufDemNetz")->click();
   ASSERT_EQ(w->netz().anordnung, TAnordnung::Faecher);
