@@ -146,7 +146,9 @@ class TLaschen {
       if (gegen && !(ImVieleck(b, gefaltet(u2), tol_) && ImVieleck(b, gefaltet(v2), tol_)))
         continue;
       kandidat_.neu(umriss, tol_);
-      if (!frei(kandidat_)) continue;
+      // The overlap test looks a millionth of a side inside it: a tab
+      // hardly wider is left to that test alone, as it always was.
+      if (!frei(kandidat_, w > 1e-4 * l)) continue;
       TSeite basis = s;
       std::reverse(basis.punkte.begin(), basis.punkte.end());
       // Built in place: a list of four sides would copy each.
@@ -215,8 +217,8 @@ class TLaschen {
   }
 
   // The outlines whose boxes meet the candidate's share a cell with it;
-  // each is looked at once.
-  bool frei(const TUmriss& u) {
+  // each is looked at once, and where `trennbar` first for a line between.
+  bool frei(const TUmriss& u, bool trennbar) {
     const TKasten& k = u.kasten();
     ++runde_;
     bool frei = true;
@@ -228,10 +230,29 @@ class TLaschen {
         if (k.min.x >= x.max.x - tol_ || x.min.x >= k.max.x - tol_ || k.min.y >= x.max.y - tol_ ||
             x.min.y >= k.max.y - tol_)
           continue;
-        if (Ueberlappen(u, umrisse_[i], tol_)) frei = false;
+        if (!(trennbar && Getrennt(u, umrisse_[i])) && Ueberlappen(u, umrisse_[i], tol_))
+          frei = false;
       }
     });
     return frei;
+  }
+
+  // Whether the line through a side of a, counter-clockwise, has a on its
+  // one side and b on the other, touching allowed: a tab beside the pieces
+  // at its ends is told apart without the full test.
+  bool Getrennt(const TUmriss& a, const TUmriss& b) const {
+    for (std::size_t i = 0; i < a.groesse(); ++i) {
+      const TPunktD p = a.punkt(i), d = a.ende(i) - p;
+      const double grenze = tol_ * a.laenge(i);
+      if (!(a.laenge(i) > tol_)) continue;
+      bool getrennt = true;
+      for (std::size_t j = 0; j < b.groesse() && getrennt; ++j)
+        getrennt = Kreuz(d, b.punkt(j) - p) <= grenze;
+      for (std::size_t j = 0; j < a.groesse() && getrennt; ++j)
+        getrennt = Kreuz(d, a.punkt(j) - p) >= -grenze;
+      if (getrennt) return true;
+    }
+    return false;
   }
 
   // The angle left free outside a piece at corner p of side u-v, beginning
