@@ -99,8 +99,9 @@ class TLaschen {
   // With the piece across given (side `seite` of it is glued to s), the
   // tab also folds flat onto it: its ends no wider than that piece's
   // corners, its outer corners on it.
+  // Halved up to `versuche` times.
   bool setzen(const TSeite& s, double breiteMax, const TNetzteil* gegen = nullptr,
-              std::size_t seite = 0) {
+              std::size_t seite = 0, int versuche = 4) {
     const TPunktD u = s.punkte.front(), v = s.punkte.back();
     const double l = Laenge(v - u);
     if (l <= tol_) return false;
@@ -139,7 +140,7 @@ class TLaschen {
     std::vector<TPunktD>& umriss = umriss_;
     umriss.assign(s.punkte.rbegin(), s.punkte.rend());
     umriss.resize(umriss.size() + 2);
-    for (int versuch = 0; versuch < 8; ++versuch, w /= 2) {
+    for (int versuch = 0; versuch < versuche; ++versuch, w /= 2) {
       const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
       umriss[umriss.size() - 2] = u2;
       umriss.back() = v2;
@@ -147,8 +148,8 @@ class TLaschen {
         continue;
       kandidat_.neu(umriss, tol_);
       // The overlap test looks a millionth of a side inside it: a tab
-      // hardly wider is left to that test alone, as it always was.
-      if (!frei(kandidat_, w > 1e-4 * l)) continue;
+      // hardly wider, or on an arc, is left to that test alone.
+      if (!frei(kandidat_, w > 1e-4 * l && s.punkte.size() == 2)) continue;
       TSeite basis = s;
       std::reverse(basis.punkte.begin(), basis.punkte.end());
       // Built in place: a list of four sides would copy each.

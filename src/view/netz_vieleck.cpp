@@ -128,8 +128,10 @@ std::vector<TKlebung> Laschen(TNetz& netz, const TGroessen& g, const std::vector
   TLaschen laschen(netz, tol);
   for (const TKlebung& p : paare) {
     const TNetzteil &a = netz.teile[p.teilA], &b = netz.teile[p.teilB];
-    if (!laschen.setzen(a.seiten[p.seiteA], breite, &b, p.seiteB))
-      if (!laschen.setzen(b.seiten[p.seiteB], breite, &a, p.seiteA)) ohne.push_back(p);
+    // Narrower than elsewhere where need be: a flat fan leaves its legs a
+    // thin wedge.
+    if (!laschen.setzen(a.seiten[p.seiteA], breite, &b, p.seiteB, 8))
+      if (!laschen.setzen(b.seiten[p.seiteB], breite, &a, p.seiteA, 8)) ohne.push_back(p);
   }
   return ohne;
 }
