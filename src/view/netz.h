@@ -127,8 +127,9 @@ struct TNetzMarke {
 };
 
 struct TNetzWahl {
-  // Unset, or a layout that cannot be built for the body: the fan, and for
-  // a prism the row or the star, whichever needs the smaller bounding box.
+  // Unset, or a layout that cannot be built for the body: the fan (the
+  // star where a fan nearly closed has no room for every tab), and for a
+  // prism the row or the star, whichever needs the smaller bounding box.
   bool anordnungGewaehlt = false;
   TAnordnung anordnung = TAnordnung::Faecher;
   bool laschen = false;

@@ -119,7 +119,7 @@ class TLaschen {
     std::vector<TPunktD> b;
     TPunktD p, q, e2;
     double bu = bu0, bv = bv0;
-    if (gegen) {
+    if (gegen && seite < gegen->seiten.size()) {
       b = gegen->umriss();
       const std::size_t k = b.size();
       p = b[seite];
@@ -144,7 +144,7 @@ class TLaschen {
       const TPunktD u2 = u + w * (n + cu * e), v2 = v + w * (n - cv * e);
       umriss[umriss.size() - 2] = u2;
       umriss.back() = v2;
-      if (gegen && !(ImVieleck(b, gefaltet(u2), tol_) && ImVieleck(b, gefaltet(v2), tol_)))
+      if (!b.empty() && !(ImVieleck(b, gefaltet(u2), tol_) && ImVieleck(b, gefaltet(v2), tol_)))
         continue;
       kandidat_.neu(umriss, tol_);
       // The overlap test looks a millionth of a side inside it: a tab

@@ -128,6 +128,8 @@ std::vector<TKlebung> Laschen(TNetz& netz, const TGroessen& g, const std::vector
   TLaschen laschen(netz, tol);
   for (const TKlebung& p : paare) {
     const TNetzteil &a = netz.teile[p.teilA], &b = netz.teile[p.teilB];
+    // Lengths far apart merge corners, and a face loses a side.
+    if (p.seiteA >= a.seiten.size() || p.seiteB >= b.seiten.size()) continue;
     // Narrower than elsewhere where need be: a flat fan leaves its legs a
     // thin wedge.
     if (!laschen.setzen(a.seiten[p.seiteA], breite, &b, p.seiteB, 8))

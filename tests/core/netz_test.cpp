@@ -295,6 +295,22 @@ TEST(Netz, BodiesWithoutANetSayWhy) {
   }
 }
 
+// Lengths far apart merge corners of a face (its top shrinks to a point
+// beside a huge base): every layout with tabs still gives a net or says
+// why.
+TEST(Netz, LengthsFarApartInEveryLayoutWithTabs) {
+  const TKoerper koerper[] = {Koerper(4, 1e150, 1, 1), Koerper(6, 1e150, 1e-150, 1e-150),
+                              Koerper(5, 1, 1e150, 1e150), Koerper(4, 5.8e150, 3e150, 1)};
+  for (const TKoerper& k : koerper)
+    for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Reihe, TAnordnung::Stern}) {
+      TNetzWahl wahl;
+      wahl.laschen = wahl.anordnungGewaehlt = true;
+      wahl.anordnung = a;
+      const TNetz netz = Netz(k, wahl);
+      EXPECT_TRUE(netz.da() || !netz.grund.empty()) << k.a1 << ", " << k.a2 << ", " << k.h;
+    }
+}
+
 // Turned over, the body has the same net.
 TEST(Netz, TurnedOverIsTheSameNet) {
   for (int n : {0, 5}) {
