@@ -164,6 +164,24 @@ void Kegellaschen(TNetz& netz, const TGroessen& g) {
   }
 }
 
+// The cylinder: a rectangle 2 pi r by h, the circles on its long sides.
+void Zylindermantel(TNetz& netz, const TGroessen& g) {
+  const double r = g.gross, s = g.s, b = kPi * r;
+  netz.teile.push_back(Vieleckteil(TTeilArt::Mantel, {{-b, 0}, {b, 0}, {b, s}, {-b, s}}));
+  if (!g.ohneGross) netz.teile.push_back(Kreisteil(g.artGross(), {0, -r}, r, kPi / 2, {0, 0}));
+  if (!g.ohneKlein) netz.teile.push_back(Kreisteil(g.artKlein(), {0, s + r}, r, -kPi / 2, {0, s}));
+  netz.masse.push_back({"Rechteck", {{"Länge 2πr", 2 * b}, {"h", s}}});
+  const TNetzteil& t = netz.teile.front();
+  TextAnSeite(netz, t, 0, {"2πr", 2 * b});
+  TextAnSeite(netz, t, 1, {"h", s});
+  for (const TNetzMarke& marke : *g.marken) {
+    const double x = VomLangenRand(marke, g, s);
+    if (std::isnan(x)) continue;
+    // Labelled in the left half, clear of 2πr and h.
+    netz.striche.push_back({{{{-b, x}, {b, x}}}, marke.text, {-b / 2, x}, {0, 1}, s - x});
+  }
+}
+
 // The sector of a cone frustum with the apex above, its middle pointing
 // down and the middle of the outer arc at the origin; the top circle in the
 // hole, the base circle below.
@@ -172,22 +190,7 @@ void Kegelmantel(TNetz& netz, const TGroessen& g) {
   const TNetzMass mr1{g.nameGross, r1}, mr2{g.nameKlein, r2};
   TPunktD kleinMitte{0, s + r2};
   if (r1 == r2) {
-    // The cylinder: a rectangle 2 pi r by h.
-    const double b = kPi * r1;
-    netz.teile.push_back(Vieleckteil(TTeilArt::Mantel, {{-b, 0}, {b, 0}, {b, s}, {-b, s}}));
-    if (!g.ohneGross) netz.teile.push_back(Kreisteil(g.artGross(), {0, -r1}, r1, kPi / 2, {0, 0}));
-    if (!g.ohneKlein)
-      netz.teile.push_back(Kreisteil(g.artKlein(), {0, s + r1}, r1, -kPi / 2, {0, s}));
-    netz.masse.push_back({"Rechteck", {{"Länge 2πr", 2 * b}, {"h", s}}});
-    const TNetzteil& t = netz.teile.front();
-    TextAnSeite(netz, t, 0, {"2πr", 2 * b});
-    TextAnSeite(netz, t, 1, {"h", s});
-    for (const TNetzMarke& marke : *g.marken) {
-      const double x = VomLangenRand(marke, g, s);
-      if (std::isnan(x)) continue;
-      // Labelled in the left half, clear of 2πr and h.
-      netz.striche.push_back({{{{-b, x}, {b, x}}}, marke.text, {-b / 2, x}, {0, 1}, s - x});
-    }
+    Zylindermantel(netz, g);
   } else {
     const double rr = s * r1 / (r1 - r2), ri = rr - s;
     const double theta = 2 * kPi * (r1 - r2) / s;
