@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 
 #include "app/netz_fenster.h"
@@ -27,8 +28,10 @@ void Anwendung() {
 }
 
 // What a pass does to the open window: the net and its measures made anew,
-// then the picture painted at the window's size.
-void NetzFenster(benchmark::State& state, int ecken, bool laschen) {
+// then the picture painted at the window's size. In the layout chosen (the
+// default where none is), of a frustum or a prism.
+void NetzFenster(benchmark::State& state, int ecken, bool laschen, int anordnung = -1,
+                 double a2 = 3) {
   Anwendung();
   fm::NetzFenster w(nullptr);
   w.resize(720, 620);
@@ -36,7 +39,15 @@ void NetzFenster(benchmark::State& state, int ecken, bool laschen) {
   QWidget* bild = w.findChild<QWidget*>(QStringLiteral("NetzBild"));
   QImage ziel(bild->size(), QImage::Format_ARGB32_Premultiplied);
   if (laschen) w.findChild<QWidget*>(QStringLiteral("Klebelaschen"))->setProperty("checked", true);
-  const fm::TKoerper k = Koerper(ecken, 8, 3, 6);
+  const fm::TKoerper k = Koerper(ecken, 8, a2, 6);
+  if (anordnung >= 0) {
+    w.zeige(k, true, ',');
+    auto* liste = w.findChild<QComboBox*>(QStringLiteral("Anordnung"));
+    liste->setCurrentIndex(anordnung);
+    emit liste->activated(anordnung);
+    if (w.netz().anordnung != static_cast<fm::TAnordnung>(anordnung))
+      state.SkipWithError("layout not taken");
+  }
   for (auto _ : state) {
     w.zeige(k, true, ',');
     bild->render(&ziel);
@@ -56,6 +67,21 @@ BENCHMARK_CAPTURE(NetzFenster, Ecken4Laschen, 4, true)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(NetzFenster, Ecken6Laschen, 6, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NetzFenster, Ecken12Laschen, 12, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NetzFenster, Ecken100Laschen, 100, true)->Unit(benchmark::kMicrosecond);
+// Each layout chosen, with tabs: the star of a frustum, the row and the
+// star of a prism.
+constexpr int kReihe = static_cast<int>(fm::TAnordnung::Reihe),
+              kStern = static_cast<int>(fm::TAnordnung::Stern);
+BENCHMARK_CAPTURE(NetzFenster, Ecken4LaschenStern, 4, true, kStern)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken12LaschenStern, 12, true, kStern)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100LaschenStern, 100, true, kStern)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100LaschenPrismaReihe, 100, true, kReihe, 8)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100LaschenPrismaStern, 100, true, kStern, 8)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NetzFenster, Ecken100LaschenPrisma, 100, true, -1, 8)
+    ->Unit(benchmark::kMicrosecond);
 
 // A cone frustum in cm grown until its net needs ten A4 pages or more.
 void NetzPdf(benchmark::State& state) {

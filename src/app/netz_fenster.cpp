@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "calc/fehler.h"
@@ -87,7 +88,9 @@ NetzFenster::NetzFenster(QWidget* parent)
   anordnung_ = new QComboBox(this);
   anordnung_->setObjectName(QStringLiteral("Anordnung"));
   anordnung_->setAccessibleName(QStringLiteral("Anordnung"));
-  anordnung_->addItems({QStringLiteral("Fächer"), QStringLiteral("Reihe")});
+  // In the order of TAnordnung.
+  anordnung_->addItems(
+      {QStringLiteral("Fächer"), QStringLiteral("Reihe"), QStringLiteral("Stern")});
   laschen_ = new QCheckBox(QStringLiteral("&Klebelaschen"), this);
   laschen_->setObjectName(QStringLiteral("Klebelaschen"));
   laschen_->setAccessibleName(QStringLiteral("Klebelaschen"));
@@ -175,7 +178,7 @@ void NetzFenster::neu() {
   TNetzWahl wahl;
   wahl.laschen = laschen_->isChecked();
   wahl.anordnungGewaehlt = anordnungGewaehlt_;
-  wahl.anordnung = anordnung_->currentIndex() == 1 ? TAnordnung::Reihe : TAnordnung::Faecher;
+  wahl.anordnung = static_cast<TAnordnung>(std::max(0, anordnung_->currentIndex()));
   wahl.ohneGrundflaeche = anwendung_.ohneGrundflaeche;
   wahl.ohneDeckflaeche = anwendung_.ohneDeckflaeche;
   if (eichstriche_->isChecked()) wahl.marken = anwendung_.marken;
@@ -197,10 +200,7 @@ void NetzFenster::neu() {
     netz_.grund = std::string("kein Netz: ") + e.what();
     text = Text(netz_.grund);
   }
-  // The layout the net has: the smaller one until one is chosen, and always
-  // a fan for a cone.
-  anordnung_->setCurrentIndex(netz_.anordnung == TAnordnung::Reihe ? 1 : 0);
-  anordnung_->setEnabled(netz_.da() && !k_.Kegel && k_.a1 != k_.a2);
+  anordnungen(wahl);
   static_cast<NetzBild*>(bild_)->update();
   if (masse_->toPlainText() != text) masse_->setPlainText(text);
   bild_->setAccessibleDescription(netz_.da() ? Text(netz_.masse.front().first) : text);
@@ -216,6 +216,21 @@ void NetzFenster::neu() {
     b->setEnabled(netz_.da());
     b->setToolTip(!netz_.da() ? keins : einheit() == TEinheit::LE ? ohneEinheit : tipp);
   }
+}
+
+// The layout the net has: the default until one is chosen, which only
+// picks layouts the body can have. Those it cannot have are off in the
+// list, their tooltip says why.
+void NetzFenster::anordnungen(const TNetzWahl& wahl) {
+  auto* liste = qobject_cast<QStandardItemModel*>(anordnung_->model());
+  for (int i = 0; i < anordnung_->count(); ++i) {
+    const std::string warum =
+        netz_.da() ? AnordnungNichtMoeglich(k_, static_cast<TAnordnung>(i), wahl, &netz_) : "";
+    liste->item(i)->setEnabled(warum.empty());
+    anordnung_->setItemData(i, warum.empty() ? QVariant() : QVariant(Text(warum)), Qt::ToolTipRole);
+  }
+  anordnung_->setCurrentIndex(static_cast<int>(netz_.anordnung));
+  anordnung_->setEnabled(netz_.da());
 }
 
 QString NetzFenster::masse() const {

@@ -55,6 +55,7 @@ class NetzFenster : public BegleitFenster {
 
  private:
   void neu();
+  void anordnungen(const TNetzWahl& wahl);
   TNetzDruck druck() const;
   TEinheit einheit() const;
   // True size needs a length: in LE the commands ask for a unit.

@@ -36,9 +36,11 @@ inline double Kreuz(TPunktD a, TPunktD b) {
 // Cut lines are drawn solid, fold lines dashed, the outline of a tab in grey.
 enum class TStrich { Schnitt, Falz, Lasche };
 
-// Fan: the faces edge to edge around the common apex; row: side by side,
-// turned alternately. A cone's net is always a fan.
-enum class TAnordnung { Faecher, Reihe };
+// Fan: the faces edge to edge around the common apex (not for a prism);
+// row: a prism's rectangles side by side; star: each face hinged on a side
+// of the larger base, the smaller base on one face's short edge. A cone's
+// net is always a fan (a cylinder's a rectangle).
+enum class TAnordnung { Faecher, Reihe, Stern };
 
 enum class TTeilArt { Mantel, Grundflaeche, Deckflaeche, Lasche };
 
@@ -105,6 +107,9 @@ struct TNetz {
   // Inside the pieces, so not in the box.
   std::vector<TNetzStrich> striche;
   TPunktD min, max;
+  // Pairs of sides to be glued that got no tab, where none has room: only
+  // in a fan nearly closed to a ring whose larger face is open.
+  int ohneLasche = 0;
 
   bool da() const { return grund.empty(); }
   double breite() const { return max.x - min.x; }
@@ -122,7 +127,9 @@ struct TNetzMarke {
 };
 
 struct TNetzWahl {
-  // Unset: whichever layout needs the smaller bounding box.
+  // Unset, or a layout that cannot be built for the body: the fan (the
+  // star where a fan nearly closed has no room for every tab), and for a
+  // prism the row or the star, whichever needs the smaller bounding box.
   bool anordnungGewaehlt = false;
   TAnordnung anordnung = TAnordnung::Faecher;
   bool laschen = false;
@@ -137,6 +144,14 @@ struct TNetzWahl {
 // The net of the computed body k (a1, a2, s, h, Ecken, Kegel). A body that
 // has none gets a net with only its reason.
 TNetz Netz(const TKoerper& k, const TNetzWahl& wahl = {});
+
+// Why layout a cannot be built for body k (with the open bases of wahl):
+// a German sentence; empty when it can.
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl = {});
+// The same, told by `gebaut`, the net for k with wahl, where it can be: the
+// fan with tabs is not built again.
+std::string AnordnungNichtMoeglich(const TKoerper& k, TAnordnung a, const TNetzWahl& wahl,
+                                   const TNetz* gebaut);
 
 // True when the interiors of two closed outlines overlap by more than `tol`
 // (touching along a side or at a point is no overlap).

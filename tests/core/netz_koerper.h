@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "calc/koerper.h"
+#include "view/netz.h"
 
 namespace fm::test {
 
@@ -26,5 +29,23 @@ inline TKoerper NetzKoerper(int n, double a1, double a2, double h) {
   }
   return k;
 }
+
+// The hexagonal frustum a1 6, a2 10, h 8 (a body turned over) standing on
+// a2, a mark every 100 ml from the bottom: each mark given as on the net
+// (from the a1 edge along hs), with its height above the a1 face. Filled
+// to y above a2 it holds sqrt(3) (1000 - (10 - y/2)^3) cm³.
+struct TSechseckMarken {
+  TKoerper k = NetzKoerper(6, 6, 10, 8);
+  std::vector<TNetzMarke> marken;
+  std::vector<double> hoehen;
+
+  TSechseckMarken() {
+    for (int ml = 100; ml < std::sqrt(3.0) * 784; ml += 100) {
+      const double y = 2 * (10 - std::cbrt(1000 - ml / std::sqrt(3.0)));
+      hoehen.push_back(k.h - y);
+      marken.push_back({(k.h - y) / k.h * k.hs, std::to_string(ml) + " ml"});
+    }
+  }
+};
 
 }  // namespace fm::test

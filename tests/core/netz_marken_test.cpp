@@ -1,5 +1,5 @@
 // Fill marks and open bases on the net: each mark measured against the
-// faces it crosses, in both layouts and turned over; an open base takes
+// faces it crosses, in every layout and turned over; an open base takes
 // its piece and its tabs along and nothing else.
 #include <gtest/gtest.h>
 
@@ -93,12 +93,14 @@ void PruefeFlaeche(const TNetzteil& t, const std::vector<TPunktD>& linie, const 
   }
 }
 
-TEST(NetzMarken, AcrossEveryFaceAtTheirSlantDistanceInBothLayouts) {
+TEST(NetzMarken, AcrossEveryFaceAtTheirSlantDistanceInEveryLayout) {
   for (int n : {3, 4, 6, 100})
     for (const Koerperfall& f : kKoerper)
-      for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Reihe}) {
+      for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Reihe, TAnordnung::Stern}) {
         SCOPED_TRACE(::testing::Message() << "n " << n << ", " << f.name << ", "
-                                          << (a == TAnordnung::Reihe ? "row" : "fan"));
+                                          << (a == TAnordnung::Reihe   ? "row"
+                                              : a == TAnordnung::Stern ? "star"
+                                                                       : "fan"));
         const TKoerper k = test::NetzKoerper(n, f.a1, f.a2, 7);
         TNetzWahl wahl;
         wahl.anordnungGewaehlt = true;

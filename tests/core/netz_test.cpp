@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/netz_koerper.h"
+#include "core/netz_mass.h"
 
 namespace fm {
 namespace {
@@ -34,14 +35,6 @@ std::vector<const TNetzteil*> Teile(const TNetz& n, TTeilArt art) {
   for (const TNetzteil& x : n.teile)
     if (x.art == art) t.push_back(&x);
   return t;
-}
-
-double Mass(const TNetz& n, const std::string& name) {
-  for (const auto& [zeile, masse] : n.masse)
-    for (const TNetzMass& m : masse)
-      if (m.name == name) return m.wert;
-  ADD_FAILURE() << "no measure " << name;
-  return 0;
 }
 
 // The corner count, side lengths and height of a face of the mantle.
@@ -156,10 +149,11 @@ void PruefeKegel(const TNetz& netz, const TKoerper& k) {
     Nahe(aussen.radius, k.s * r1 / (r1 - r2), "R");
   }
   const auto grund = Teile(netz, TTeilArt::Grundflaeche), deck = Teile(netz, TTeilArt::Deckflaeche);
-  ASSERT_EQ(grund.size(), 1u);
-  PruefeVieleck(*grund[0], 0, r1);
-  ASSERT_EQ(deck.size(), r2 > 0 ? 1u : 0u);
-  if (r2 > 0) PruefeVieleck(*deck[0], 0, r2);
+  // The a1 circle is the Grundkreis, turned over or not.
+  ASSERT_EQ(grund.size(), k.a1 > 0 ? 1u : 0u);
+  if (k.a1 > 0) PruefeVieleck(*grund[0], 0, k.a1);
+  ASSERT_EQ(deck.size(), k.a2 > 0 ? 1u : 0u);
+  if (k.a2 > 0) PruefeVieleck(*deck[0], 0, k.a2);
 }
 
 void PruefeUeberlappung(const TNetz& netz) {
@@ -192,12 +186,14 @@ TEST(Netz, EveryPieceHasTheBodysMeasuresAndNoneOverlaps) {
   for (int n : {0, 3, 4, 5, 6, 12, 60})
     for (const Form& f : kFormen)
       for (bool laschen : {false, true})
-        for (int a = 0; a < (n == 0 ? 1 : 3); ++a) {
+        for (int a = 0; a < (n == 0 ? 1 : 4); ++a) {
           const TKoerper k = Koerper(n, 10, 10 * f.a2, 10 * f.h);
           TNetzWahl wahl;
           wahl.laschen = laschen;
           wahl.anordnungGewaehlt = a > 0;
-          wahl.anordnung = a == 2 ? TAnordnung::Reihe : TAnordnung::Faecher;
+          wahl.anordnung = a == 2   ? TAnordnung::Reihe
+                           : a == 3 ? TAnordnung::Stern
+                                    : TAnordnung::Faecher;
           SCOPED_TRACE(::testing::Message() << "n " << n << ", " << f.name << ", layout " << a
                                             << (laschen ? ", tabs" : ""));
           const TNetz netz = Netz(k, wahl);
@@ -213,12 +209,14 @@ TEST(Netz, EveryPieceHasTheBodysMeasuresAndNoneOverlaps) {
           if (netz.anordnung == TAnordnung::Faecher) PruefeFaecher(flaechen, k);
           const auto grund = Teile(netz, TTeilArt::Grundflaeche);
           const auto deck = Teile(netz, TTeilArt::Deckflaeche);
-          ASSERT_EQ(grund.size(), 1u);
-          PruefeVieleck(*grund[0], n, std::max(k.a1, k.a2));
-          ASSERT_EQ(deck.size(), std::min(k.a1, k.a2) > 0 ? 1u : 0u);
-          if (!deck.empty()) PruefeVieleck(*deck[0], n, std::min(k.a1, k.a2));
-          // Edge to edge: each face shares a fold with the one before.
-          for (std::size_t i = 1; i < flaechen.size(); ++i) {
+          // The a1 face is the Grundfläche, turned over or not.
+          ASSERT_EQ(grund.size(), k.a1 > 0 ? 1u : 0u);
+          if (!grund.empty()) PruefeVieleck(*grund[0], n, k.a1);
+          ASSERT_EQ(deck.size(), k.a2 > 0 ? 1u : 0u);
+          if (!deck.empty()) PruefeVieleck(*deck[0], n, k.a2);
+          // Edge to edge: in a fan or row each face shares a fold with the
+          // one before.
+          for (std::size_t i = 1; i < flaechen.size() && netz.anordnung != TAnordnung::Stern; ++i) {
             bool geteilt = false;
             for (const TSeite& s : flaechen[i]->seiten)
               for (const TSeite& v : flaechen[i - 1]->seiten)
@@ -260,17 +258,17 @@ TEST(Netz, TabsOnTheFreeSeams) {
 // Worked examples from a textbook, not from this program.
 TEST(Netz, WorkedExamples) {
   const TNetz kegel = Netz(Koerper(0, 9, 6, 4));
-  Nahe(Mass(kegel, "R"), 15, "R");
-  Nahe(Mass(kegel, "R − s"), 10, "R - s");
-  Nahe(Mass(kegel, "Winkel"), 216, "sector angle");
+  Nahe(test::NetzMass(kegel, "R"), 15, "R");
+  Nahe(test::NetzMass(kegel, "R − s"), 10, "R - s");
+  Nahe(test::NetzMass(kegel, "Winkel"), 216, "sector angle");
 
   TKoerper quadrat = Koerper(4, 10, 4, std::sqrt(18.0));
   Nahe(quadrat.s, 6, "s of the square frustum");
   TNetzWahl faecher;
   faecher.anordnungGewaehlt = true;
   const TNetz netz = Netz(quadrat, faecher);
-  Nahe(Mass(netz, "Fächerwinkel"), 240, "fan angle");
-  Nahe(Mass(netz, "Radius außen"), 10, "fan radius");
+  Nahe(test::NetzMass(netz, "Fächerwinkel"), 240, "fan angle");
+  Nahe(test::NetzMass(netz, "Radius außen"), 10, "fan radius");
 }
 
 TEST(Netz, BodiesWithoutANetSayWhy) {
@@ -297,6 +295,22 @@ TEST(Netz, BodiesWithoutANetSayWhy) {
   }
 }
 
+// Lengths far apart merge corners of a face (its top shrinks to a point
+// beside a huge base): every layout with tabs still gives a net or says
+// why.
+TEST(Netz, LengthsFarApartInEveryLayoutWithTabs) {
+  const TKoerper koerper[] = {Koerper(4, 1e150, 1, 1), Koerper(6, 1e150, 1e-150, 1e-150),
+                              Koerper(5, 1, 1e150, 1e150), Koerper(4, 5.8e150, 3e150, 1)};
+  for (const TKoerper& k : koerper)
+    for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Reihe, TAnordnung::Stern}) {
+      TNetzWahl wahl;
+      wahl.laschen = wahl.anordnungGewaehlt = true;
+      wahl.anordnung = a;
+      const TNetz netz = Netz(k, wahl);
+      EXPECT_TRUE(netz.da() || !netz.grund.empty()) << k.a1 << ", " << k.a2 << ", " << k.h;
+    }
+}
+
 // Turned over, the body has the same net.
 TEST(Netz, TurnedOverIsTheSameNet) {
   for (int n : {0, 5}) {
@@ -308,17 +322,31 @@ TEST(Netz, TurnedOverIsTheSameNet) {
   }
 }
 
-// The default layout is whichever has the smaller bounding box.
-TEST(Netz, DefaultLayoutIsTheSmallerOne) {
+// Unchosen, a frustum's or pyramid's layout is the fan; a prism's the row
+// or the star, whichever has the smaller bounding box. A layout chosen that
+// cannot be built gives way to these.
+TEST(Netz, DefaultLayout) {
   for (int n : {3, 6, 12, 60}) {
-    const TKoerper k = Koerper(n, 10, 6, 8);
-    TNetzWahl f, r;
-    f.anordnungGewaehlt = r.anordnungGewaehlt = true;
+    SCOPED_TRACE(n);
+    for (double a2 : {0.0, 6.0})
+      for (TAnordnung gewaehlt : {TAnordnung::Faecher, TAnordnung::Reihe}) {
+        TNetzWahl w;
+        w.anordnungGewaehlt = gewaehlt == TAnordnung::Reihe;
+        w.anordnung = gewaehlt;
+        EXPECT_EQ(Netz(Koerper(n, 10, a2, 8), w).anordnung, TAnordnung::Faecher) << a2;
+      }
+    const TKoerper prisma = Koerper(n, 10, 10, 8);
+    TNetzWahl r, s;
+    r.anordnungGewaehlt = s.anordnungGewaehlt = true;
     r.anordnung = TAnordnung::Reihe;
-    const TNetz nf = Netz(k, f), nr = Netz(k, r), na = Netz(k);
-    const double af = nf.breite() * nf.hoehe(), ar = nr.breite() * nr.hoehe();
-    EXPECT_EQ(na.anordnung, af <= ar ? TAnordnung::Faecher : TAnordnung::Reihe) << n;
-    EXPECT_DOUBLE_EQ(na.breite() * na.hoehe(), std::min(af, ar)) << n;
+    s.anordnung = TAnordnung::Stern;
+    const TNetz nr = Netz(prisma, r), ns = Netz(prisma, s), na = Netz(prisma);
+    const double ar = nr.breite() * nr.hoehe(), as = ns.breite() * ns.hoehe();
+    EXPECT_EQ(na.anordnung, ar <= as ? TAnordnung::Reihe : TAnordnung::Stern);
+    EXPECT_DOUBLE_EQ(na.breite() * na.hoehe(), std::min(ar, as));
+    TNetzWahl f;
+    f.anordnungGewaehlt = true;
+    EXPECT_EQ(Netz(prisma, f).anordnung, na.anordnung);
   }
 }
 

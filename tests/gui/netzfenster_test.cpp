@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <array>
@@ -21,9 +22,11 @@
 #include <functional>
 
 #include "app/netz_fenster.h"
+#include "core/netz_koerper.h"
 #include "export/netz_ausgabe.h"
 #include "gui/form_fixture.h"
 #include "ui/controls.h"
+#include "view/netz_falten.h"
 #include "view/netz_seiten.h"
 
 namespace fm::test {
@@ -308,6 +311,117 @@ TEST_F(NetzTest, ControlsAreNamed) {
   EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_EQ(teil<QComboBox>(*f, "Einheit")->currentText(), "cm");
   EXPECT_EQ(teil<QSpinBox>(*f, "Massstab")->value(), 1);
+}
+
+// Only layouts that fold can be chosen: the others are off in the list,
+// their tooltip says why; a chosen one the next body cannot have gives way
+// to the default.
+TEST_F(NetzTest, LayoutListOffersOnlyNetsThatFold) {
+  f->Netz->click();
+  auto* liste = teil<QComboBox>(*f, "Anordnung");
+  ASSERT_NE(liste, nullptr);
+  auto an = [&](int i) {
+    return qobject_cast<QStandardItemModel*>(liste->model())->item(i)->isEnabled();
+  };
+  auto tipp = [&](int i) { return liste->itemData(i, Qt::ToolTipRole).toString(); };
+  ASSERT_EQ(liste->count(), 3);
+  EXPECT_EQ(liste->itemText(2), u"Stern");
+  struct Fall {
+    const char* name;
+    const char *ecken, *a1, *a2, *h;
+    bool faecher, reihe, stern;
+    const char* reiheTipp;
+  };
+  const Fall faelle[] = {
+      {"square frustum", "4", "8", "4", "6", true, false, true,
+       "Nur für ein Prisma (a1 = a2): in einer Reihe lassen sich Trapeze oder Dreiecke nicht "
+       "zum Körper falten"},
+      {"prism", "6", "4", "4", "6", false, true, true, ""},
+      {"cone", "0", "5", "2", "4", true, false, false,
+       "Nur für Körper mit Ecken: der Mantel eines Kegels ist ein einziges Stück"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    rechnen({{f->Edit0, fall.ecken}, {f->Edit1, fall.a1}, {f->Edit2, fall.a2}, {f->Edit3, fall.h}});
+    ASSERT_TRUE(fenster(*f)->netz().da());
+    EXPECT_TRUE(liste->isEnabled());
+    const bool moeglich[] = {fall.faecher, fall.reihe, fall.stern};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(an(i), moeglich[i]) << i;
+      EXPECT_EQ(tipp(i).isEmpty(), moeglich[i]) << i << ": " << tipp(i).toStdString();
+    }
+    EXPECT_EQ(tipp(1), QString::fromUtf8(fall.reiheTipp));
+    EXPECT_TRUE(an(liste->currentIndex())) << "shows a layout it has";
+  }
+
+  // Chosen: the star for a frustum; a cone then shows its sector, and the
+  // frustum again its fan, the default.
+  rechnen({{f->Edit0, "4"}, {f->Edit1, "8"}, {f->Edit2, "4"}, {f->Edit3, "6"}});
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Faecher);
+  liste->setCurrentIndex(2);
+  emit liste->activated(2);
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Stern);
+  EXPECT_EQ(liste->currentIndex(), 2);
+  rechnen({{f->Edit0, "0"}});
+  EXPECT_EQ(liste->currentIndex(), 0);
+  EXPECT_TRUE(masse().contains(u"Kreisringausschnitt")) << masse().toStdString();
+  rechnen({{f->Edit0, "4"}});
+  EXPECT_EQ(fenster(*f)->netz().anordnung, TAnordnung::Faecher);
+}
+
+// The examples through the window's pass, each net folded back
+// into the body the pass computed.
+TEST_F(NetzTest, ExamplesFoldBackIntoTheBodyOfThePass) {
+  f->Netz->click();
+  NetzFenster* w = fenster(*f);
+  auto* liste = teil<QComboBox>(*f, "Anordnung");
+  auto* laschen = teil<QCheckBox>(*f, "Klebelaschen");
+  auto falten = [&](const TNetzWahl& wahl) {
+    const TFaltung faltung = Falten(w->netz(), f->koerper(), wahl);
+    EXPECT_TRUE(faltung.gut()) << faltung.fehler;
+    return faltung;
+  };
+
+  // Ecken 4, a1 8, a2 4, h 6: fan and star, with and without tabs.
+  rechnen({{f->Edit0, "4"}, {f->Edit1, "8"}, {f->Edit2, "4"}, {f->Edit3, "6"}});
+  for (TAnordnung a : {TAnordnung::Faecher, TAnordnung::Stern})
+    for (bool mit : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(a) << (mit ? ", tabs" : ""));
+      laschen->setChecked(mit);
+      liste->setCurrentIndex(static_cast<int>(a));
+      emit liste->activated(static_cast<int>(a));
+      ASSERT_EQ(w->netz().anordnung, a);
+      TNetzWahl wahl;
+      wahl.laschen = mit;
+      falten(wahl);
+    }
+
+  // Cone r1 5, r2 2, h 4: s 5, R 8,33 and R − s 3,33, 216°; rolled up.
+  rechnen({{f->Edit0, "0"}, {f->Edit1, "5"}, {f->Edit2, "2"}, {f->Edit3, "4"}});
+  for (const char* text : {"R = 8,33 cm", "R − s = 3,33 cm", "216"})
+    EXPECT_TRUE(masse().contains(QString::fromUtf8(text))) << text << "\n" << masse().toStdString();
+  TNetzWahl mitLaschen;
+  mitLaschen.laschen = true;
+  falten(mitLaschen);
+
+  // Ecken 6, a1 6, a2 10, h 8 standing on a2, top open, a mark every
+  // 100 ml from the bottom: each closes into a hexagon at its height.
+  laschen->setChecked(false);
+  rechnen({{f->Edit0, "6"}, {f->Edit1, "6"}, {f->Edit2, "10"}, {f->Edit3, "8"}});
+  const test::TSechseckMarken sechseck;
+  const std::vector<double>& hoehen = sechseck.hoehen;
+  TNetzWahl wahl;
+  wahl.ohneGrundflaeche = true;
+  wahl.marken = sechseck.marken;
+  w->setAnwendung(wahl.marken, true, false);
+  teil<QCheckBox>(*f, "EichstricheAufDemNetz")->click();
+  ASSERT_EQ(w->netz().anordnung, TAnordnung::Faecher);
+  const TFaltung faltung = falten(wahl);
+  ASSERT_EQ(faltung.hoehen.size(), hoehen.size());
+  for (std::size_t i = 0; i < hoehen.size(); ++i) {
+    EXPECT_NEAR(faltung.hoehen[i], hoehen[i], 1e-9) << i;
+    EXPECT_EQ(w->netz().striche[i].linien.size(), 6u) << i;
+  }
 }
 
 // Off until the window of the body in use sets marks, with a tooltip that
