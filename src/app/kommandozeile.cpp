@@ -45,7 +45,7 @@ constexpr char kHilfe[] =
     "  --ecken N       Ecken der Grundfläche, 0 für den Kegelstumpf (Vorgabe: 4)\n"
     "  --einheit E     Einheit der Werte ohne Einheit: mm, cm, dm, m … (Vorgabe: cm)\n"
     "  --durchmesser   beim Kegel sind --a1 und --a2 Durchmesser\n"
-    "  --anordnung A   Anordnung der Seitenflächen: faecher oder reihe\n"
+    "  --anordnung A   Anordnung der Seitenflächen: faecher, stern oder reihe\n"
     "  --laschen       mit Klebelaschen\n"
     "  --offen O       ohne Deckfläche (oben), Grundfläche (unten) oder beide\n"
     "  --eichstriche M Eichstriche alle M, etwa \"0,5 l\" oder \"100 ml\"\n"

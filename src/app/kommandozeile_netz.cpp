@@ -36,16 +36,6 @@ constexpr TGegeben kGegebene[] = {
 };
 constexpr std::size_t kGegebenAnzahl = std::size(kGegebene);
 
-// A body the net would not fold into, named before the net is made.
-std::string AnordnungVerboten(const TKoerper& k, TAnordnung a) {
-  if (a != TAnordnung::Reihe) return {};
-  if (k.Kegel) return "Das Netz eines Kegels ist immer ein Fächer.";
-  if (k.a1 != k.a2)
-    return "Die Anordnung „reihe“ gibt es nur für ein Prisma (a1 = a2): Trapeze in einer Reihe "
-           "falten sich zu keinem Stumpf.";
-  return {};
-}
-
 struct TNetzAuftrag {
   TEingabe eingabe;
   bool durchmesserGetippt = false;
@@ -174,16 +164,17 @@ TNetzDateien Machen(const TNetzAuftrag& a) {
     throw TFehler("Durchmesser (--d1, --d2, --durchmesser) gibt es nur beim Kegel (--ecken 0).");
   if (r.format.einheit == TEinheit::LE)
     throw TFehler("Für ein Netz in wahrer Größe eine Einheit wählen: --einheit cm.");
-  if (a.anordnungGewaehlt) {
-    const std::string nein = AnordnungVerboten(k, a.anordnung);
-    if (!nein.empty()) throw TFehler(nein);
-  }
   TNetzWahl wahl;
   wahl.anordnungGewaehlt = a.anordnungGewaehlt;
   wahl.anordnung = a.anordnung;
   wahl.laschen = a.laschen;
   wahl.ohneGrundflaeche = a.ohneGrundflaeche;
   wahl.ohneDeckflaeche = a.ohneDeckflaeche;
+  // A layout the body cannot fold from is named before the net is made.
+  if (a.anordnungGewaehlt) {
+    const std::string nein = AnordnungNichtMoeglich(k, a.anordnung, wahl);
+    if (!nein.empty()) throw TFehler(nein + '.');
+  }
   if (!a.eichstriche.isEmpty()) {
     const TZahlformat f = r.format;
     const double schritt = WertLesen(a.eichstriche.toStdString(), f.sep, TArt::Volumen, f.einheit);

@@ -20,6 +20,7 @@ struct TAnordnungsname {
 };
 inline constexpr TAnordnungsname kAnordnungsnamen[] = {
     {"faecher", TAnordnung::Faecher},
+    {"stern", TAnordnung::Stern},
     {"reihe", TAnordnung::Reihe},
 };
 std::optional<TAnordnung> AnordnungNamens(std::string_view name);

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -53,7 +54,7 @@ TEST(NetzKommandozeile, BadCallsAndNoBodySayWhyAndWriteNothing) {
       {"--a1 8 --d1 4 --h 6 --json n.json", "--a1 und --d1 geben dieselbe Größe an."},
       {"--ecken 0 --a1 5 --d2 4 --h 4 --json n.json", "Entweder --a1 und --a2 oder --d1 und --d2"},
       {"--a1 8 --a2 4 --h 6 --json n.json --anordnung kreis",
-       "--anordnung muss faecher oder reihe sein, nicht „kreis“."},
+       "--anordnung muss faecher, stern oder reihe sein, nicht „kreis“."},
       {"--a1 8 --a2 4 --h 6 --json n.json --offen seitlich",
        "--offen muss oben, unten oder beide sein, nicht „seitlich“."},
       {"--a1 8 --a2 4 --h 6 --json n.json --einheit Meile", "--einheit muss mm, cm, dm, m"},
@@ -62,8 +63,11 @@ TEST(NetzKommandozeile, BadCallsAndNoBodySayWhyAndWriteNothing) {
        "--massstab muss eine ganze Zahl von 1 bis 10000000 sein, nicht „0“."},
       {"--a1 8 --a2 4 --h 6 --json n.json --massstab 1,5", "--massstab muss eine ganze Zahl"},
       {"--a1 8 --a2 4 --h 6 --einheit m -o n.json", "Beim Maßstab 1 : 16 passt es"},
-      {"--a1 8 --a2 4 --h 6 --json n.json --anordnung reihe", "nur für ein Prisma (a1 = a2)"},
-      {"--ecken 0 --a1 5 --a2 5 --h 6 --json n.json --anordnung reihe", "immer ein Fächer"},
+      {"--a1 8 --a2 4 --h 6 --json n.json --anordnung reihe",
+       "Nur für ein Prisma (a1 = a2): in einer Reihe lassen sich Trapeze oder Dreiecke nicht zum "
+       "Körper falten."},
+      {"--ecken 0 --a1 5 --a2 5 --h 6 --json n.json --anordnung reihe", "Nur für Körper mit Ecken"},
+      {"--ecken 0 --a1 5 --a2 2 --h 4 --json n.json --anordnung stern", "Nur für Körper mit Ecken"},
       {"--d1 8 --d2 4 --h 6 --json n.json", "gibt es nur beim Kegel (--ecken 0)"},
       {"--a1 8 --a2 4 --h 6 --json n.json --einheit LE", "Einheit wählen"},
       {"--a1 8 --a2 4 --h 6 --json n.json --eichstriche \"0 l\"", ""},
@@ -134,11 +138,14 @@ TNetzdaten Netzdaten(const char* args, const QString& ordner) {
 TEST(NetzKommandozeile, SquareFrustumInMillimetres) {
   QTemporaryDir dir;
   for (const char* args : {"--ecken 4 --a1 8 --a2 4 --h 6", "--a1 \"80 mm\" --a2 4 --h \"0,6 dm\"",
-                           "--a1 8 --a2 4 --h 6 --laschen --anordnung faecher"}) {
+                           "--a1 8 --a2 4 --h 6 --laschen --anordnung faecher",
+                           "--a1 8 --a2 4 --h 6 --laschen --anordnung stern"}) {
     SCOPED_TRACE(args);
     const TNetzdaten n = Netzdaten(args, dir.path());
     const QJsonObject k = n.o[QLatin1String("koerper")].toObject();
     EXPECT_EQ(n.o[QLatin1String("einheit")].toString(), QStringLiteral("mm"));
+    EXPECT_EQ(n.o[QLatin1String("anordnung")].toString(),
+              QString::fromLatin1(std::strstr(args, "stern") ? "stern" : "faecher"));
     EXPECT_EQ(k[QLatin1String("ecken")].toInt(), 4);
     EXPECT_NEAR(k[QLatin1String("a1")].toDouble(), 80, 1e-9);
     EXPECT_NEAR(k[QLatin1String("a2")].toDouble(), 40, 1e-9);
