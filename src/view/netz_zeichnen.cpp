@@ -116,15 +116,33 @@ std::vector<TNetzZug> Gestrichelt(const std::vector<TNetzZug>& zuege) {
       g.push_back(z);
       continue;
     }
-    const double periode = stil.strich + stil.luecke;
+    // A line of more periods than kStricheJeZug (the SVG of a huge body at
+    // true size) gets longer dashes: millions of them would fill the
+    // memory, and far out a dash no longer moves t on. A line of no finite
+    // length is drawn solid.
+    double laenge = 0;
+    for (std::size_t i = 1; i < z.punkte.size(); ++i)
+      laenge += Laenge(z.punkte[i] - z.punkte[i - 1]);
+    if (!std::isfinite(laenge)) {
+      g.push_back(z);
+      continue;
+    }
+    const double dehnung = std::max(1.0, laenge / (kStricheJeZug * (stil.strich + stil.luecke)));
+    const double strichlaenge = stil.strich * dehnung;
+    const double periode = (stil.strich + stil.luecke) * dehnung;
     double phase = 0;  // how far into the current dash and gap
     for (std::size_t i = 1; i < z.punkte.size(); ++i) {
       const TPunktD a = z.punkte[i - 1], d = z.punkte[i] - a;
       const double l = Laenge(d);
       double t = 0;
       while (t < l) {
-        const bool strich = phase < stil.strich;
-        const double ende = std::min(l, t + (strich ? stil.strich : periode) - phase);
+        const bool strich = phase < strichlaenge;
+        const double ende = std::min(l, t + ((strich ? strichlaenge : periode) - phase));
+        if (!(ende > t)) {
+          // What is left of a dash or gap is below t's precision: the next.
+          phase = strich ? strichlaenge : 0;
+          continue;
+        }
         const TPunktD bis = a + (ende / l) * d;
         if (strich) {
           // A dash that began on the previous segment goes round the corner.

@@ -70,6 +70,8 @@ std::vector<TNetzZug> NetzZuege(const TNetz& netz, const TNetzAbbildung& a);
 // polyline of its own, the pattern running on across a line's corners and
 // beginning with a whole dash; the picture's units are millimetres. Every
 // device draws the same dashes, whatever its own idea of a dash pattern.
+// A line longer than kStricheJeZug periods has that many, stretched.
+inline constexpr double kStricheJeZug = 400;
 std::vector<TNetzZug> Gestrichelt(const std::vector<TNetzZug>& zuege);
 
 // A measure (art Mass) or a fill mark's label (art Eichstrich): its text and

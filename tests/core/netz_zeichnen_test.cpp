@@ -204,6 +204,22 @@ TEST(NetzZeichnen, MeasuresDoNotCoverEachOther) {
     }
 }
 
+// A fold of a huge body at true size: a bounded count of dashes, at once,
+// however long; one of no finite length is drawn solid.
+TEST(NetzZeichnen, AHugeFoldHasABoundedCountOfDashes) {
+  for (const double l : {1e4, 1e9, 1e20, 1e300}) {
+    SCOPED_TRACE(l);
+    const std::vector<TNetzZug> g = Gestrichelt({{TLinienArt::Falz, {{0, 0}, {l, 0}, {l, l}}}});
+    EXPECT_GT(g.size(), kStricheJeZug / 2);
+    EXPECT_LE(g.size(), kStricheJeZug + 1);
+    EXPECT_EQ(g.front().punkte.front(), (TPunktD{0, 0}));
+  }
+  const double unendlich = std::numeric_limits<double>::infinity();
+  const std::vector<TNetzZug> g = Gestrichelt({{TLinienArt::Falz, {{0, 0}, {unendlich, 0}}}});
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].punkte.size(), 2u);
+}
+
 }  // namespace
 }  // namespace fm
 

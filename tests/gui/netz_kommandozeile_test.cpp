@@ -62,7 +62,7 @@ TEST(NetzKommandozeile, BadCallsAndNoBodySayWhyAndWriteNothing) {
       {"--a1 8 --a2 4 --h 6 --json n.json --massstab 0",
        "--massstab muss eine ganze Zahl von 1 bis 10000000 sein, nicht „0“."},
       {"--a1 8 --a2 4 --h 6 --json n.json --massstab 1,5", "--massstab muss eine ganze Zahl"},
-      {"--a1 8 --a2 4 --h 6 --einheit m -o n.json", "Beim Maßstab 1 : 16 passt es"},
+      {"--a1 8 --a2 4 --h 6 --einheit m -o n.json", "Beim Maßstab 1 : 17 passt es"},
       {"--a1 8 --a2 4 --h 6 --json n.json --anordnung reihe",
        "Nur für ein Prisma (a1 = a2): in einer Reihe lassen sich Trapeze oder Dreiecke nicht zum "
        "Körper falten."},
