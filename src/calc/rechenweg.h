@@ -40,11 +40,18 @@ enum class TFormel : std::uint8_t {
   GanzeHoehe,                 // H: {a1, a2, h}
   Spitzenhoehe,               // the cut-off top's height H − h: {H, h}
   Spitzenvolumen,             // the cut-off top's volume: {its base area, its height}
+  // Only the text writes these, for the general solver's closed forms.
+  HoeheAusWinkel,  // h from both edges and the given angle: {a1, a2, angle}
+  KanteAusSpitze,  // the larger edge from H and the given angle: {H, angle}
+  HoeheAusSpitze,  // h from both edges and H: {a1, a2, H}
   // The general solver.
   Gleichungen,  // the general solver: groesse the given whose equation was
                 // searched, ein {searches, TUnbekannte, open edge}, ergebnis
                 // its TLoesungsart
-  Loesung,      // a1, a2 or h of body `koerper`, found by the search: {}
+  Loesung,      // a1, a2 or h of body `koerper`, found as `weg` says: {}
+  Suchlauf,     // a root search of the general solver: groesse the given
+                // whose equation it searched, ein {TUnbekannte, from, to} in
+                // the unknown's unit, ergebnis its number from 1
   // Markers.
   Zeile,          // a row of the dispatch table runs on groesse, ein[0], ein[1]
   KeinKoerper,    // flagged: the givens admit no body: ein {grund}
@@ -68,11 +75,29 @@ enum class TGrund : std::uint8_t {
   Allgemein,              // the general solver found none
 };
 
+// How the general solver found a body's a1, a2 and h.
+enum class TWeg : std::uint8_t {
+  Geschlossen,   // its equations solved in closed form
+  Suche,         // a root search (TSchritt::suche names which)
+  Spitze,        // a full pyramid's apex, in closed form
+  BeideKanten,   // both bases known: h from the third given by formulas
+  Winkel,        // both edges and an angle: h = run · tan
+  WinkelSpitze,  // an angle and H: the larger edge, then h
+  SpitzeKanten,  // both edges and H
+  FlaechenOM,    // one edge, O and M: the other base area, then h
+  Quadratisch,   // one edge, h and V: a quadratic in the other edge
+};
+
 struct TSchritt {
   TFormel formel;
   std::int8_t groesse = 0;  // 1 = a1 ... 13 = H, 0 none
   std::int8_t koerper = 0;  // the general solver's body, from 1; 0 elsewhere
   bool fertig = false;      // false: the relation failed
+  // The general solver: how a Loesung was found (and by which search), and
+  // a given computed back from its body, for the check.
+  TWeg weg = TWeg::Geschlossen;
+  std::int8_t suche = 0;
+  bool probe = false;
   double ergebnis = 0;
   std::array<double, 3> ein{};
 };
@@ -105,6 +130,9 @@ class TRechenweg {
     s.groesse = static_cast<std::int8_t>(groesse);
     s.koerper = koerper_;
     s.fertig = false;
+    s.weg = TWeg::Geschlossen;
+    s.suche = 0;
+    s.probe = false;
     s.ein = {e0, e1, e2};
     return &s;
   }
