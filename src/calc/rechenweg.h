@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "calc/einheit.h"
 #include "calc/koerper.h"
 
 namespace fm {
@@ -88,6 +90,16 @@ enum class TWeg : std::uint8_t {
   Quadratisch,   // one edge, h and V: a quadratic in the other edge
 };
 
+// The unit a given was typed in: the length unit it belongs to and its power
+// of ten over that unit's square or cube (l: dm and 0, cl: cm and 1), as
+// typed ("l"); without a unit typed, the body's unit then and no text.
+struct TGetippt {
+  bool gesetzt = false;
+  TEinheit laenge = TEinheit::LE;
+  std::int8_t zehner = 0;
+  std::string_view text;
+};
+
 struct TSchritt {
   TFormel formel;
   std::int8_t groesse = 0;  // 1 = a1 ... 13 = H, 0 none
@@ -113,9 +125,17 @@ class TRechenweg {
     begonnen_ = false;
     koerper_ = 0;
     abbruch_.clear();
+    getippt_.fill({});
+    getipptNeu_ = false;
   }
   // The values are read and the selection evaluated: the solvers start.
+  // The units typed are kept where they were entered for this pass.
   void Beginne(const TKoerper& k);
+  // Given i was typed in unit g (entered after Leere, before Beginne).
+  void Getippt(int i, TGetippt g) {
+    getippt_[static_cast<std::size_t>(i)] = g;
+    getipptNeu_ = true;
+  }
   // An error ended the pass (the error box's text).
   void Abbruch(std::string meldung) { abbruch_ = std::move(meldung); }
 
@@ -157,6 +177,11 @@ class TRechenweg {
   bool Kegel() const { return kegel_; }
   const std::array<int, 13>& Gegeben() const { return gegeben_; }
   int GegebenAnzahl() const { return gegebenAnzahl_; }
+  const std::array<TGetippt, 14>& Getippt() const { return getippt_; }
+
+  // For a copy the text writes in another unit: the numbers recorded.
+  TSchritt& Aendern(int i) { return schritte_[static_cast<std::size_t>(i)]; }
+  std::array<double, 14>& WerteAendern() { return werte_; }
 
  private:
   std::array<TSchritt, kPlaetze> schritte_{};
@@ -170,6 +195,8 @@ class TRechenweg {
   bool kegel_ = false;
   std::array<int, 13> gegeben_{};
   int gegebenAnzahl_ = 0;
+  std::array<TGetippt, 14> getippt_{};
+  bool getipptNeu_ = false;
 };
 
 // Recording through r, which may be null, or compiled out: the table

@@ -57,6 +57,11 @@ class TSchreiber {
   std::string Grund(const TSchritt& s) const;
   bool IstGegeben(int i) const;
   std::string Gegebene() const;
+  // The record's numbers in the working unit (c: one body unit in it).
+  void Umrechnen(double c);
+  // Given i in the unit it was typed in, where that is not the working unit.
+  std::string Getippt(int i) const;
+  void Umwandlung(int i, int& nummer);
   void Kopf(int groesse, const std::string& name, const std::string& was, int& nummer);
   void Radius(int i, int& nummer);
   void Durchmesser(int i, double r, int& nummer);
@@ -81,8 +86,9 @@ class TSchreiber {
   void Quadratisch(int bekannt, int gesucht, double kante, double h, double v, double ergebnis);
   void FehlendeGrundflaeche(const TSchritt& s, int& nummer);
 
-  const TRechenweg& r_;
-  const TZahlformat& f_;
+  // A copy in the working unit: the unit most givens were typed in.
+  TRechenweg r_;
+  TZahlformat f_;
   bool kegel_;
   bool durchmesser_;  // a cone whose edges the edits show as diameters
   std::vector<std::string> z_;

@@ -24,9 +24,6 @@ std::string Inkreisdifferenz(bool quadrat) {
   return quadrat ? "(({0} − {1}) / 2)²" : "(({0} − {1}) / (2 · tan(180°/{n})))²";
 }
 
-TSchreiber::TSchreiber(const TRechenweg& r, const TZahlformat& f)
-    : r_(r), f_(f), kegel_(r.Kegel()), durchmesser_(f.durchmesser && r.Kegel()) {}
-
 std::string TSchreiber::Name(int i) const {
   return std::string(GroessenName(i, kegel_));
 }
@@ -234,10 +231,18 @@ std::string TSchreiber::Gegebene() const {
     const int i = r_.Gegeben()[j];
     if (j > 0) t += ", ";
     const double w = r_.Werte()[i];
-    if (durchmesser_ && (i == A1 || i == A2))
-      t += (i == A1 ? "d1 = " : "d2 = ") + Wert(2 * w, i);
+    const std::string getippt = Getippt(i);
+    const bool d = durchmesser_ && (i == A1 || i == A2);
+    if (d)
+      t += i == A1 ? "d1 = " : "d2 = ";
     else
-      t += Name(i) + " = " + MitLitern(w, i);
+      t += Name(i) + " = ";
+    if (!getippt.empty())
+      t += getippt;
+    else if (d)
+      t += Wert(2 * w, i);
+    else
+      t += MitLitern(w, i);
   }
   return t.empty() ? "nichts angekreuzt" : t;
 }
@@ -427,6 +432,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   int zeilen = 0;
   for (int j = 0; j < r_.Anzahl(); ++j) zeilen += r_[j].formel == TFormel::Zeile;
   int nummer = 0;
+  for (int j = 0; j < r_.GegebenAnzahl(); ++j) Umwandlung(r_.Gegeben()[j], nummer);
   if (durchmesser_)
     for (int i : {A1, A2})
       if (IstGegeben(i)) Radius(i, nummer);

@@ -9,7 +9,6 @@
 #include "calc/groessen.h"
 #include "calc/rechenweg_text.h"
 #include "core/fenster.h"
-#include "pass/einheiten_holen.h"
 #include "pass/wert_holen.h"
 
 namespace fm::test {
@@ -39,6 +38,12 @@ const Fall kFaelle[] = {
      {{A1, "8"}, {A2, "0"}, {H, "4"}},
      O,
      {"Gr1 = ", "Gr2 = ", "hs = ", "M = ", "O = M + Gr1 + Gr2 = "},
+     true},
+    {"a given typed in another unit: its conversion comes first",
+     "4",
+     {{A1, "8 cm"}, {A2, "5 cm"}, {H, "63 mm"}},
+     V,
+     {"h = 63,00 mm = 6,30 cm", "Gr1 = ", "Gr2 = ", "V = h / 3 · "},
      true},
     {"a given quantity has no lines", "4", {{A1, "8"}, {A2, "0"}, {H, "4"}}, H, {}},
     {"the quadratic's lines, its givens read as given",
@@ -77,7 +82,6 @@ TEST(RechenwegZeilen, TheStepsOfOneQuantityAndWhatTheyRead) {
       w.f.Edit(i) = t;
       w.f.boxes[16 - FlagDerGroesse(i)] = true;
     }
-    EinheitenUebernehmen(w.k, w.f);
     Wert_holen(w.k, w.f);
     const std::vector<std::string> z = RechenwegZeilen(w.f.weg, fall.groesse, w.f.zahlformat());
     const std::string text = RechenwegText(w.f.weg, "", w.f.zahlformat());

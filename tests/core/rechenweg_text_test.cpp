@@ -15,7 +15,6 @@
 #include "calc/namen.h"
 #include "core/fenster.h"
 #include "pass/ausrechnen.h"
-#include "pass/einheiten_holen.h"
 #include "pass/wert_holen.h"
 
 namespace fm::test {
@@ -350,9 +349,10 @@ TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
        true,
        {kA1, kA2, kV},
        {"0", "24", "30", "1", "1", "1", "1", "1", "10 l", "1", "1"},
-       {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10000,00 cm³ = 10,00 l\n",
-        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
-        "2. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n3. ",
+       {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10,00 l\n",
+        "\n\n1. V (Volumen)\n   V = 10,00 l = 10000,00 cm³\n"
+        "2. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
+        "3. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n4. ",
         "= 17,39 cm\n"},
        {}},
       {"one diameter given, the other computed",
@@ -404,7 +404,6 @@ std::string Rechenweg(const std::string& ecken,
     else
       w.f.boxes[16 - FlagDerGroesse(i)] = true;
   }
-  EinheitenUebernehmen(w.k, w.f);
   Wert_holen(w.k, w.f);
   return Text(w);
 }
@@ -435,11 +434,13 @@ TEST(Rechenweg, EachUnknownShowsTheEquationItSolvedAndHow) {
        {"   a2² + 10,00 · a2 + 100,00 − 200,00 = 0\n", "   x₁ = 6,18; x₂ = −16,18 < 0 entfällt\n",
         "   a2 = x₁ = 6,18 cm\n"},
        {"Lösung der Gleichung", "näherungsweise"}},
-      {"an angle and H: the larger edge, then h, one formula each",
+      {"an angle and H in mm: H in cm first, then the larger edge and h, one formula each",
        "4",
        {{A2, "11 cm"}, {ALPHA, "59"}, {HG, "208,9 mm"}},
-       {"1. a1 (untere Grundkante)\n   a1 = 2 · H / tan α = 2 · 20,89 / tan 59,00° = 25,10 cm\n",
-        "2. h (Höhe)\n   h = (a1 − a2) / 2 · tan α = (25,10 − 11,00) / 2 · tan 59,00° = 11,74 "
+       {"Gegeben: a2 = 11,00 cm, α = 59,00°, H = 208,90 mm\n",
+        "1. H (Höhe der ganzen Pyramide)\n   H = 208,90 mm = 20,89 cm\n",
+        "2. a1 (untere Grundkante)\n   a1 = 2 · H / tan α = 2 · 20,89 / tan 59,00° = 25,10 cm\n",
+        "3. h (Höhe)\n   h = (a1 − a2) / 2 · tan α = (25,10 − 11,00) / 2 · tan 59,00° = 11,74 "
         "cm\n"},
        {"Lösung der Gleichung", "näherungsweise"}},
       {"a cone's angle and both radii",
@@ -465,6 +466,45 @@ TEST(Rechenweg, EachUnknownShowsTheEquationItSolvedAndHow) {
         "   Probe: V = 2,64 / 3 · (10,00² + 10,00 · 6,38 + 6,38²) = 180,00 cm³ = 180,00 ml ✓\n",
         "   Probe: hs = √(2,64² + ((10,00 − 6,38) / 2)²) = 3,20 cm ✓\n"},
        {"Lösung der Gleichung"}},
+  };
+  for (const Wegfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ZeilenInOrdnung(Rechenweg(fall.ecken, fall.eingaben), fall.erwartet, fall.nirgends);
+  }
+}
+
+// One unit for the whole working, the one most givens were typed in; a
+// given in another unit is converted first, then every value stands in it.
+TEST(Rechenweg, WorksInTheUnitMostGivensAreTypedIn) {
+  const Wegfall faelle[] = {
+      {"one given in mm among cm",
+       "4",
+       {{A1, "8 cm"}, {A2, "5 cm"}, {H, "63 mm"}},
+       {"Gegeben: a1 = 8,00 cm, a2 = 5,00 cm, h = 63,00 mm\n",
+        "\n1. h (Höhe)\n   h = 63,00 mm = 6,30 cm\n2. Gr1 (untere Grundfläche)\n",
+        "   V = h / 3 · (Gr1 + √(Gr1 · Gr2) + Gr2) = 6,30 / 3 · (64,00 + √(64,00 · 25,00) + 25,00) "
+        "= "
+        "270,90 cm³ = 270,90 ml\n",
+        "= 257,38 cm²\n"},
+       {" mm²", " mm³", "= 80,00"}},
+      {"two in mm, one untyped in the body's cm",
+       "4",
+       {{A1, "80 mm"}, {A2, "5"}, {H, "63 mm"}},
+       {"Gegeben: a1 = 80,00 mm, a2 = 5,00 cm, h = 63,00 mm\n",
+        "\n1. a2 (obere Grundkante)\n   a2 = 5,00 cm = 50,00 mm\n2. Gr1 ",
+        "= 270900,00 mm³ = 270,90 ml\n"},
+       {" cm²", " cm³"}},
+      {"a volume in litres is converted, its litres name no unit to work in",
+       "4",
+       {{A1, "12"}, {H, "10"}, {V, "2,5 l"}},
+       {"Gegeben: a1 = 12,00 cm, h = 10,00 cm, V = 2,50 l\n",
+        "\n1. V (Volumen)\n   V = 2,50 l = 2500,00 cm³\n"},
+       {}},
+      {"all in one unit: no conversion",
+       "4",
+       {{A1, "8 dm"}, {A2, "5 dm"}, {H, "6 dm"}},
+       {"Gegeben: a1 = 8,00 dm, a2 = 5,00 dm, h = 6,00 dm\n", "\n\n1. Gr1 (untere Grundfläche)\n"},
+       {" cm", " mm"}},
   };
   for (const Wegfall& fall : faelle) {
     SCOPED_TRACE(fall.name);
