@@ -38,6 +38,9 @@ void WinkelUndLaenge(TProblem& p, int winkel, int laenge, double k, std::optiona
                    : laenge == HS ? c / std::sqrt(k * k + 1)
                                   : c / std::sqrt(s2 * k * k + 1);
   const double d = k * h;
+  // h from the given line by the sine where the angle is that line's own.
+  const bool eigene = laenge == H || p.form.sigma == 1 || (laenge == HS) == (winkel == ALPHA);
+  if ((u || w) && eigene) p.weg = TWeg::WinkelKante;
   if (u) return p.Kandidat(*u, *u - d, h);
   if (w) return p.Kandidat(*w + d, *w, h);
   const int y = Uebrige(p, winkel, laenge);

@@ -46,6 +46,8 @@ enum class TFormel : std::uint8_t {
   HoeheAusWinkel,  // h from both edges and the given angle: {a1, a2, angle}
   KanteAusSpitze,  // the larger edge from H and the given angle: {H, angle}
   HoeheAusSpitze,  // h from both edges and H: {a1, a2, H}
+  KanteAusWinkel,  // one edge from the other, h and the given angle: {edge, h, angle}
+  HoeheAusLinie,   // h from hs (s) and the angle of that line: {hs or s, angle}
   // The general solver.
   Gleichungen,  // the general solver: groesse the given whose equation was
                 // searched, ein {searches, TUnbekannte, open edge}, ergebnis
@@ -85,6 +87,7 @@ enum class TWeg : std::uint8_t {
   BeideKanten,   // both bases known: h from the third given by formulas
   Winkel,        // both edges and an angle: h = run · tan
   WinkelSpitze,  // an angle and H: the larger edge, then h
+  WinkelKante,   // an angle, one edge, and h or the line the angle is of
   SpitzeKanten,  // both edges and H
   FlaechenOM,    // one edge, O and M: the other base area, then h
   Quadratisch,   // one edge, h and V: a quadratic in the other edge

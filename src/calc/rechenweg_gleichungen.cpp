@@ -97,6 +97,12 @@ std::vector<TSchritt> TSchreiber::Weg(const TSchritt& s) const {
     case TWeg::WinkelSpitze:
       k.emplace_back(z == H ? TFormel::HoeheAusWinkel : TFormel::KanteAusSpitze, z);
       break;
+    case TWeg::WinkelKante: {
+      // h from the given line first, where h is not given.
+      if (!IstGegeben(H)) k.emplace_back(TFormel::HoeheAusLinie, H);
+      if (z != H) k.emplace_back(TFormel::KanteAusWinkel, z);
+      break;
+    }
     case TWeg::SpitzeKanten:
       if (z == H) k.emplace_back(TFormel::HoeheAusSpitze, H);
       break;

@@ -145,6 +145,21 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
         faktor = kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
       return {faktor + "{0} / " + tangens, {HG, winkel}};
     }
+    case TFormel::KanteAusWinkel: {
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      const bool kante = winkel == BETA;
+      std::string faktor = "";
+      if (!kegel_ && Quadrat())
+        faktor = kante ? "√2 · " : "2 · ";
+      else if (!kegel_)
+        faktor = kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
+      const std::string zeichen = z == A2 ? " − " : " + ";
+      return {"{0}" + zeichen + faktor + "{1} / tan {2}", {AndereGrundflaeche(z), H, winkel}};
+    }
+    case TFormel::HoeheAusLinie: {
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      return {"{0} · sin {1}", {IstGegeben(HS) ? HS : S, winkel}};
+    }
     case TFormel::HoeheAusSpitze:
       if (s.ein[1] > s.ein[0]) return {"{2} · ({1} − {0}) / {1}", {A1, A2, HG}};
       return {"{2} · ({0} − {1}) / {0}", {A1, A2, HG}};

@@ -443,6 +443,12 @@ TEST(Rechenweg, EachUnknownShowsTheEquationItSolvedAndHow) {
         "3. h (Höhe)\n   h = (a1 − a2) / 2 · tan α = (25,10 − 11,00) / 2 · tan 59,00° = 11,74 "
         "cm\n"},
        {"Lösung der Gleichung", "näherungsweise"}},
+      {"an edge, hs and α: h by the sine, then the other edge",
+       "4",
+       {{A1, "10"}, {HS, "4"}, {ALPHA, "60"}},
+       {"1. a2 (obere Grundkante)\n   h = hs · sin α = 4,00 · sin 60,00° = 3,46 cm\n",
+        "   a2 = a1 − 2 · h / tan α = 10,00 − 2 · 3,46 / tan 60,00° = 6,00 cm\n"},
+       {"Lösung der Gleichung", "Umgeformt"}},
       {"a cone's angle and both radii",
        "0",
        {{A1, "8"}, {A2, "3"}, {BETA, "50"}},
