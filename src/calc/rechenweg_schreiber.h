@@ -53,6 +53,7 @@ class TSchreiber {
   std::string Ergebnis(const TSchritt& s) const;
   bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
   TVorlage Vorlage(const TSchritt& s) const;
+  std::string Kantenfaktor(int winkel) const;
   std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
   std::string Grund(const TSchritt& s) const;
   bool IstGegeben(int i) const;

@@ -125,36 +125,28 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
       return {"{2} · {0} / ({0} − {1})", {A1, A2, H}};
     case TFormel::Spitzenhoehe: return {"{0} − {1}", {HG, H}};
     case TFormel::Spitzenvolumen: return {"{0} · ({1} − {2}) / 3", {z, HG, H}};
-    case TFormel::HoeheAusWinkel:
-    case TFormel::KanteAusSpitze: {
+    case TFormel::HoeheAusWinkel: {
       // The run of the lateral face (edge for β) over its height.
       const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      const bool kante = winkel == BETA;
       std::string lauf = "({0} − {1})";
       if (!kegel_ && Quadrat())
-        lauf = kante ? "({0} − {1}) / √2" : "({0} − {1}) / 2";
+        lauf = winkel == BETA ? "({0} − {1}) / √2" : "({0} − {1}) / 2";
       else if (!kegel_)
-        lauf = kante ? "({0} − {1}) / (2 · sin(180°/{n}))" : "({0} − {1}) / (2 · tan(180°/{n}))";
-      if (s.formel == TFormel::HoeheAusWinkel) return {lauf + " · tan {2}", {A1, A2, winkel}};
+        lauf = winkel == BETA ? "({0} − {1}) / (2 · sin(180°/{n}))"
+                              : "({0} − {1}) / (2 · tan(180°/{n}))";
+      return {lauf + " · tan {2}", {A1, A2, winkel}};
+    }
+    case TFormel::KanteAusSpitze: {
       // The larger base's run is H / tan of the angle, above 90° of 180° − it.
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
       const std::string tangens = s.ein[1] > 90 ? "tan(180° − {1})" : "tan {1}";
-      std::string faktor = "";
-      if (!kegel_ && Quadrat())
-        faktor = kante ? "√2 · " : "2 · ";
-      else if (!kegel_)
-        faktor = kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
-      return {faktor + "{0} / " + tangens, {HG, winkel}};
+      return {Kantenfaktor(winkel) + "{0} / " + tangens, {HG, winkel}};
     }
     case TFormel::KanteAusWinkel: {
       const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      const bool kante = winkel == BETA;
-      std::string faktor = "";
-      if (!kegel_ && Quadrat())
-        faktor = kante ? "√2 · " : "2 · ";
-      else if (!kegel_)
-        faktor = kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
       const std::string zeichen = z == A2 ? " − " : " + ";
-      return {"{0}" + zeichen + faktor + "{1} / tan {2}", {AndereGrundflaeche(z), H, winkel}};
+      return {"{0}" + zeichen + Kantenfaktor(winkel) + "{1} / tan {2}",
+              {AndereGrundflaeche(z), H, winkel}};
     }
     case TFormel::HoeheAusLinie: {
       const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
@@ -165,6 +157,15 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
       return {"{2} · ({0} − {1}) / {0}", {A1, A2, HG}};
     default: return {"", {}};
   }
+}
+
+// The edges' difference per run of the face (α) or edge (β), as a factor
+// in front: "2 · ", "√2 · ", nothing for a cone.
+std::string TSchreiber::Kantenfaktor(int winkel) const {
+  const bool kante = winkel == BETA;
+  if (kegel_) return "";
+  if (Quadrat()) return kante ? "√2 · " : "2 · ";
+  return kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
 }
 
 // The formula with names (s null) or with the numbers the step read.
