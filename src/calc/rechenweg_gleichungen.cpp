@@ -27,6 +27,53 @@ bool Offen(int i) {
 
 }  // namespace
 
+// The edges' difference per run of the face (α) or edge (β), as a factor
+// in front: "2 · ", "√2 · ", nothing for a cone.
+std::string TSchreiber::Kantenfaktor(int winkel) const {
+  const bool kante = winkel == BETA;
+  if (kegel_) return "";
+  if (Quadrat()) return kante ? "√2 · " : "2 · ";
+  return kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
+}
+
+// The general solver's formulas after rearranging.
+TVorlage TSchreiber::VorlageAllgemein(const TSchritt& s) const {
+  const int z = s.groesse;
+  switch (s.formel) {
+    case TFormel::HoeheAusWinkel: {
+      // The run of the lateral face (edge for β) over its height.
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      std::string lauf = "({0} − {1})";
+      if (!kegel_ && Quadrat())
+        lauf = winkel == BETA ? "({0} − {1}) / √2" : "({0} − {1}) / 2";
+      else if (!kegel_)
+        lauf = winkel == BETA ? "({0} − {1}) / (2 · sin(180°/{n}))"
+                              : "({0} − {1}) / (2 · tan(180°/{n}))";
+      return {lauf + " · tan {2}", {A1, A2, winkel}};
+    }
+    case TFormel::KanteAusSpitze: {
+      // The larger base's run is H / tan of the angle, above 90° of 180° − it.
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      const std::string tangens = s.ein[1] > 90 ? "tan(180° − {1})" : "tan {1}";
+      return {Kantenfaktor(winkel) + "{0} / " + tangens, {HG, winkel}};
+    }
+    case TFormel::KanteAusWinkel: {
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      const std::string zeichen = z == A2 ? " − " : " + ";
+      return {"{0}" + zeichen + Kantenfaktor(winkel) + "{1} / tan {2}",
+              {AndereGrundflaeche(z), H, winkel}};
+    }
+    case TFormel::HoeheAusLinie: {
+      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
+      return {"{0} · sin {1}", {IstGegeben(HS) ? HS : S, winkel}};
+    }
+    case TFormel::HoeheAusSpitze:
+      if (s.ein[1] > s.ein[0]) return {"{2} · ({1} − {0}) / {1}", {A1, A2, HG}};
+      return {"{2} · ({0} − {1}) / {0}", {A1, A2, HG}};
+    default: return {"", {}};
+  }
+}
+
 double TSchreiber::Koerperwert(int i, int koerper) const {
   if (IstGegeben(i)) return r_.Werte()[i];
   double x = kNaN;

@@ -53,6 +53,7 @@ class TSchreiber {
   std::string Ergebnis(const TSchritt& s) const;
   bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
   TVorlage Vorlage(const TSchritt& s) const;
+  TVorlage VorlageAllgemein(const TSchritt& s) const;
   std::string Kantenfaktor(int winkel) const;
   std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
   std::string Grund(const TSchritt& s) const;
@@ -71,6 +72,9 @@ class TSchreiber {
   std::string Formelzeile(const TSchritt& s, const std::string& name) const;
   void Allgemein(const TSchritt& gl, std::string_view status);
   void Hinweis(const TSchritt& s);
+  void KeinKoerper(const TSchritt& s);
+  void Weitere(const std::vector<int>& andere);
+  void Schluss(int gezeigt, const std::vector<int>& andere, int& nummer);
 
   // The general solver's bodies and the equations they solve
   // (rechenweg_gleichungen.cpp).

@@ -125,47 +125,8 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
       return {"{2} · {0} / ({0} − {1})", {A1, A2, H}};
     case TFormel::Spitzenhoehe: return {"{0} − {1}", {HG, H}};
     case TFormel::Spitzenvolumen: return {"{0} · ({1} − {2}) / 3", {z, HG, H}};
-    case TFormel::HoeheAusWinkel: {
-      // The run of the lateral face (edge for β) over its height.
-      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      std::string lauf = "({0} − {1})";
-      if (!kegel_ && Quadrat())
-        lauf = winkel == BETA ? "({0} − {1}) / √2" : "({0} − {1}) / 2";
-      else if (!kegel_)
-        lauf = winkel == BETA ? "({0} − {1}) / (2 · sin(180°/{n}))"
-                              : "({0} − {1}) / (2 · tan(180°/{n}))";
-      return {lauf + " · tan {2}", {A1, A2, winkel}};
-    }
-    case TFormel::KanteAusSpitze: {
-      // The larger base's run is H / tan of the angle, above 90° of 180° − it.
-      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      const std::string tangens = s.ein[1] > 90 ? "tan(180° − {1})" : "tan {1}";
-      return {Kantenfaktor(winkel) + "{0} / " + tangens, {HG, winkel}};
-    }
-    case TFormel::KanteAusWinkel: {
-      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      const std::string zeichen = z == A2 ? " − " : " + ";
-      return {"{0}" + zeichen + Kantenfaktor(winkel) + "{1} / tan {2}",
-              {AndereGrundflaeche(z), H, winkel}};
-    }
-    case TFormel::HoeheAusLinie: {
-      const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
-      return {"{0} · sin {1}", {IstGegeben(HS) ? HS : S, winkel}};
-    }
-    case TFormel::HoeheAusSpitze:
-      if (s.ein[1] > s.ein[0]) return {"{2} · ({1} − {0}) / {1}", {A1, A2, HG}};
-      return {"{2} · ({0} − {1}) / {0}", {A1, A2, HG}};
-    default: return {"", {}};
+    default: return VorlageAllgemein(s);
   }
-}
-
-// The edges' difference per run of the face (α) or edge (β), as a factor
-// in front: "2 · ", "√2 · ", nothing for a cone.
-std::string TSchreiber::Kantenfaktor(int winkel) const {
-  const bool kante = winkel == BETA;
-  if (kegel_) return "";
-  if (Quadrat()) return kante ? "√2 · " : "2 · ";
-  return kante ? "2 · sin(180°/{n}) · " : "2 · tan(180°/{n}) · ";
 }
 
 // The formula with names (s null) or with the numbers the step read.
@@ -429,8 +390,49 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
   }
 }
 
+// Why the givens are no body, where a solver flagged them.
+void TSchreiber::KeinKoerper(const TSchritt& s) {
+  gescheitert_ = true;
+  std::string t = "kein Körper: ";
+  switch (static_cast<TGrund>(s.groesse)) {
+    case TGrund::MantelNegativ:
+      t += "M = " + Wert(s.ein[0], M) + " ist negativ, O muss größer sein als " + Name(G1) + " + " +
+           Name(G2) + ".";
+      break;
+    case TGrund::VolumenZuKlein:
+      t += "V ist zu klein; zu " + Wert(s.ein[0], G1) + " und h = " + Wert(s.ein[1], H) +
+           " gehört mindestens V = " + MitLitern(s.ein[0] * s.ein[1] / 3, V) + ".";
+      break;
+    case TGrund::HoeheUeberSeitenhoehe:
+      t += "h = " + Wert(s.ein[0], H) + " ist größer als hs = " + Wert(s.ein[1], HS) +
+           "; die Seitenhöhe ist nie kürzer als die Höhe.";
+      break;
+    case TGrund::Allgemein: return;
+  }
+  z_.push_back(t);
+}
+
+// The other bodies the general solver found, one line each.
+void TSchreiber::Weitere(const std::vector<int>& andere) {
+  if (andere.empty()) return;
+  z_.push_back("");
+  z_.push_back("Weitere Körper zu diesen Werten:");
+  for (int koerper : andere) {
+    std::string t;
+    for (int j = 0; j < r_.Anzahl(); ++j) {
+      const TSchritt& s = r_[j];
+      if (s.koerper != koerper || !s.fertig || s.groesse < 1 || s.probe) continue;
+      if (s.formel == TFormel::Spitzenvolumen) continue;  // no quantity of its own
+      if (!t.empty()) t += ", ";
+      t += Name(s.groesse) + " = " + MitLitern(s.ergebnis, s.groesse);
+    }
+    z_.push_back("   " + t);
+  }
+}
+
 std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   z_.clear();
+  abschnitte_.clear();
   z_.push_back("Rechenweg");
   if (!r_.Begonnen()) {
     if (!r_.Abbruch().empty())
@@ -468,6 +470,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   auto schliessen = [&] {
     if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
   };
+  bool koerper = false;  // a step of the general solver's body came
   for (int j = 0; j < r_.Anzahl(); ++j) {
     const TSchritt& s = r_[j];
     if (s.formel > TFormel::Loesung) schliessen();
@@ -481,28 +484,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
                        " und " + Name(static_cast<int>(s.ein[1])) + ":");
         }
         continue;
-      case TFormel::KeinKoerper: {
-        gescheitert_ = true;
-        const auto g = static_cast<TGrund>(s.groesse);
-        std::string t = "kein Körper: ";
-        switch (g) {
-          case TGrund::MantelNegativ:
-            t += "M = " + Wert(s.ein[0], M) + " ist negativ, O muss größer sein als " + Name(G1) +
-                 " + " + Name(G2) + ".";
-            break;
-          case TGrund::VolumenZuKlein:
-            t += "V ist zu klein; zu " + Wert(s.ein[0], G1) + " und h = " + Wert(s.ein[1], H) +
-                 " gehört mindestens V = " + MitLitern(s.ein[0] * s.ein[1] / 3, V) + ".";
-            break;
-          case TGrund::HoeheUeberSeitenhoehe:
-            t += "h = " + Wert(s.ein[0], H) + " ist größer als hs = " + Wert(s.ein[1], HS) +
-                 "; die Seitenhöhe ist nie kürzer als die Höhe.";
-            break;
-          case TGrund::Allgemein: continue;
-        }
-        z_.push_back(t);
-        continue;
-      }
+      case TFormel::KeinKoerper: KeinKoerper(s); continue;
       case TFormel::NichtMoeglich:
         z_.push_back("nicht möglich: O muss größer sein als " + Name(G1) + " + " + Name(G2) +
                      " und als M + " + Name(G1) + " oder M + " + Name(G2) +
@@ -512,38 +494,31 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       case TFormel::Hinweis: Hinweis(s); continue;
       case TFormel::Gleichungen:
         schliessen();
+        if (nummer > 0) z_.push_back("");  // after givens converted or halved
         Allgemein(s, status);
         continue;
       case TFormel::Auswahl: continue;
       default: break;
     }
     if (s.koerper != 0 && s.koerper != gezeigt && s.fertig) continue;
-    if (s.koerper != 0 && nummer == 0 && verschieden > 1)
+    if (s.koerper != 0 && !koerper && verschieden > 1)
       z_.push_back("Gefunden: " + std::to_string(verschieden) + " Körper; gezeigt wird dieser:");
+    koerper = koerper || s.koerper != 0;
     Schritt(j, nummer);
   }
+  Schluss(gezeigt, andere, nummer);
+  return z_;
+}
+
+// After the steps: the diameters, the other bodies, how the pass ended.
+void TSchreiber::Schluss(int gezeigt, const std::vector<int>& andere, int& nummer) {
   // A cone shown by its diameters: each radius computed doubled at the end.
   if (durchmesser_ && !gescheitert_ && r_.Abbruch().empty())
     for (int i : {A1, A2})
       if (!IstGegeben(i) && std::isfinite(Koerperwert(i, gezeigt)))
         Durchmesser(i, Koerperwert(i, gezeigt), nummer);
-  schliessen();
-  // The other bodies the general solver found, one line each.
-  if (!andere.empty()) {
-    z_.push_back("");
-    z_.push_back("Weitere Körper zu diesen Werten:");
-    for (int koerper : andere) {
-      std::string t;
-      for (int j = 0; j < r_.Anzahl(); ++j) {
-        const TSchritt& s = r_[j];
-        if (s.koerper != koerper || !s.fertig || s.groesse < 1 || s.probe) continue;
-        if (s.formel == TFormel::Spitzenvolumen) continue;  // no quantity of its own
-        if (!t.empty()) t += ", ";
-        t += Name(s.groesse) + " = " + MitLitern(s.ergebnis, s.groesse);
-      }
-      z_.push_back("   " + t);
-    }
-  }
+  if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
+  Weitere(andere);
   if (!r_.Abbruch().empty()) {
     gescheitert_ = true;
     z_.push_back("Fehlermeldung: " + FehlerboxText(r_.Abbruch()));
@@ -555,7 +530,6 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
     z_.push_back(
         "Angezeigt auf zwei Nachkommastellen gerundet; gerechnet wird mit den "
         "ungerundeten Werten.");
-  return z_;
 }
 
 namespace {
