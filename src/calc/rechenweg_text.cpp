@@ -470,7 +470,8 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   auto schliessen = [&] {
     if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
   };
-  bool koerper = false;  // a step of the general solver's body came
+  bool koerper = false;      // a step of the general solver's body came
+  bool keinKoerper = false;  // the row found the givens no body
   for (int j = 0; j < r_.Anzahl(); ++j) {
     const TSchritt& s = r_[j];
     if (s.formel > TFormel::Loesung) schliessen();
@@ -478,13 +479,17 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       case TFormel::Suchlauf: continue;
       case TFormel::Zeile:
         ohneKante_ = 0;
+        keinKoerper = false;
         if (zeilen > 1) {
           if (nummer > 0) z_.push_back("");
           z_.push_back("Rechnung aus " + Name(s.groesse) + ", " + Name(static_cast<int>(s.ein[0])) +
                        " und " + Name(static_cast<int>(s.ein[1])) + ":");
         }
         continue;
-      case TFormel::KeinKoerper: KeinKoerper(s); continue;
+      case TFormel::KeinKoerper:
+        KeinKoerper(s);
+        keinKoerper = true;
+        continue;
       case TFormel::NichtMoeglich:
         z_.push_back("nicht möglich: O muss größer sein als " + Name(G1) + " + " + Name(G2) +
                      " und als M + " + Name(G1) + " oder M + " + Name(G2) +
@@ -501,6 +506,8 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       default: break;
     }
     if (s.koerper != 0 && s.koerper != gezeigt && s.fertig) continue;
+    // What a row fills in after finding no body is no working.
+    if (keinKoerper) continue;
     if (s.koerper != 0 && !koerper && verschieden > 1)
       z_.push_back("Gefunden: " + std::to_string(verschieden) + " Körper; gezeigt wird dieser:");
     koerper = koerper || s.koerper != 0;
