@@ -83,6 +83,7 @@ void KanteUndHoehe(TProblem& p, double u, int y) {
     case S: {
       const double d = Wurzel0((c * c - h * h) / (y == S ? s2 : 1), c * c);
       if (std::isnan(d)) return;
+      p.weg = TWeg::KanteLinie;
       p.Kandidat(u, u + d, h);
       p.Kandidat(u, u - d, h);
       return;

@@ -48,6 +48,7 @@ enum class TFormel : std::uint8_t {
   HoeheAusSpitze,  // h from both edges and H: {a1, a2, H}
   KanteAusWinkel,  // one edge from the other, h and the given angle: {edge, h, angle}
   HoeheAusLinie,   // h from hs (s) and the angle of that line: {hs or s, angle}
+  KanteAusLinie,   // one edge from the other, h and hs or s: {edge, h, hs or s}
   // The general solver.
   Gleichungen,  // the general solver: groesse the given whose equation was
                 // searched, ein {searches, TUnbekannte, open edge}, ergebnis
@@ -88,6 +89,7 @@ enum class TWeg : std::uint8_t {
   Winkel,        // both edges and an angle: h = run · tan
   WinkelSpitze,  // an angle and H: the larger edge, then h
   WinkelKante,   // an angle, one edge, and h or the line the angle is of
+  KanteLinie,    // one edge, h and hs or s: the other edge
   SpitzeKanten,  // both edges and H
   FlaechenOM,    // one edge, O and M: the other base area, then h
   Quadratisch,   // one edge, h and V: a quadratic in the other edge

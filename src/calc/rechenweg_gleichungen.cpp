@@ -63,6 +63,13 @@ TVorlage TSchreiber::VorlageAllgemein(const TSchritt& s) const {
       return {"{0}" + zeichen + Kantenfaktor(winkel) + "{1} / tan {2}",
               {AndereGrundflaeche(z), H, winkel}};
     }
+    case TFormel::KanteAusLinie: {
+      // The smaller or the larger edge, as the body shown has it.
+      const int linie = IstGegeben(HS) ? HS : S;
+      const std::string zeichen = s.ergebnis < s.ein[0] ? " − " : " + ";
+      return {"{0}" + zeichen + Kantenfaktor(linie == HS ? ALPHA : BETA) + "√({2}² − {1}²)",
+              {AndereGrundflaeche(z), H, linie}};
+    }
     case TFormel::HoeheAusLinie: {
       const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
       return {"{0} · sin {1}", {IstGegeben(HS) ? HS : S, winkel}};
@@ -150,6 +157,9 @@ std::vector<TSchritt> TSchreiber::Weg(const TSchritt& s) const {
       if (z != H) k.emplace_back(TFormel::KanteAusWinkel, z);
       break;
     }
+    case TWeg::KanteLinie:
+      if (z != H) k.emplace_back(TFormel::KanteAusLinie, z);
+      break;
     case TWeg::SpitzeKanten:
       if (z == H) k.emplace_back(TFormel::HoeheAusSpitze, H);
       break;
