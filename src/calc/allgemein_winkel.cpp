@@ -199,6 +199,7 @@ void SpitzeUndEineKante(TProblem& p, bool unten, double b) {
       return;
     }
     const TRoh a = koerper(b * mu, h), c = koerper(b / mu, h);
+    p.weg = TWeg::Strahlensatz;
     p.Kandidat(a.u, a.w, a.h);
     if (mu > 0) p.Kandidat(c.u, c.w, c.h);
     return;

@@ -43,12 +43,13 @@ enum class TFormel : std::uint8_t {
   Spitzenhoehe,               // the cut-off top's height H − h: {H, h}
   Spitzenvolumen,             // the cut-off top's volume: {its base area, its height}
   // Only the text writes these, for the general solver's closed forms.
-  HoeheAusWinkel,  // h from both edges and the given angle: {a1, a2, angle}
-  KanteAusSpitze,  // the larger edge from H and the given angle: {H, angle}
-  HoeheAusSpitze,  // h from both edges and H: {a1, a2, H}
-  KanteAusWinkel,  // one edge from the other, h and the given angle: {edge, h, angle}
-  HoeheAusLinie,   // h from hs (s) and the angle of that line: {hs or s, angle}
-  KanteAusLinie,   // one edge from the other, h and hs or s: {edge, h, hs or s}
+  HoeheAusWinkel,        // h from both edges and the given angle: {a1, a2, angle}
+  KanteAusSpitze,        // the larger edge from H and the given angle: {H, angle}
+  HoeheAusSpitze,        // h from both edges and H: {a1, a2, H}
+  KanteAusWinkel,        // one edge from the other, h and the given angle: {edge, h, angle}
+  HoeheAusLinie,         // h from hs (s) and the angle of that line: {hs or s, angle}
+  KanteAusLinie,         // one edge from the other, h and hs or s: {edge, h, hs or s}
+  KanteAusSpitzenhoehe,  // one edge from the other, h and H: {edge, h, H}
   // The general solver.
   Gleichungen,  // the general solver: groesse the given whose equation was
                 // searched, ein {searches, TUnbekannte, open edge}, ergebnis
@@ -90,6 +91,7 @@ enum class TWeg : std::uint8_t {
   WinkelSpitze,  // an angle and H: the larger edge, then h
   WinkelKante,   // an angle, one edge, and h or the line the angle is of
   KanteLinie,    // one edge, h and hs or s: the other edge
+  Strahlensatz,  // one edge, h and H: the other edge
   SpitzeKanten,  // both edges and H
   FlaechenOM,    // one edge, O and M: the other base area, then h
   Quadratisch,   // one edge, h and V: a quadratic in the other edge

@@ -70,6 +70,11 @@ TVorlage TSchreiber::VorlageAllgemein(const TSchritt& s) const {
       return {"{0}" + zeichen + Kantenfaktor(linie == HS ? ALPHA : BETA) + "√({2}² − {1}²)",
               {AndereGrundflaeche(z), H, linie}};
     }
+    case TFormel::KanteAusSpitzenhoehe:
+      // The edges are as the heights to the apex: the given the larger one or
+      // the smaller, as the body shown has it.
+      if (s.ergebnis < s.ein[0]) return {"{0} · ({2} − {1}) / {2}", {AndereGrundflaeche(z), H, HG}};
+      return {"{0} · {2} / ({2} − {1})", {AndereGrundflaeche(z), H, HG}};
     case TFormel::HoeheAusLinie: {
       const int winkel = IstGegeben(BETA) ? BETA : ALPHA;
       return {"{0} · sin {1}", {IstGegeben(HS) ? HS : S, winkel}};
@@ -159,6 +164,9 @@ std::vector<TSchritt> TSchreiber::Weg(const TSchritt& s) const {
     }
     case TWeg::KanteLinie:
       if (z != H) k.emplace_back(TFormel::KanteAusLinie, z);
+      break;
+    case TWeg::Strahlensatz:
+      if (z != H) k.emplace_back(TFormel::KanteAusSpitzenhoehe, z);
       break;
     case TWeg::SpitzeKanten:
       if (z == H) k.emplace_back(TFormel::HoeheAusSpitze, H);
