@@ -129,7 +129,7 @@ std::vector<TRoh> Verschiedene(TProblem& p) {
       roh.push_back(*genau);
       continue;
     }
-    TRoh mitte{0, 0, 0};
+    TRoh mitte{0, 0, 0, g.front().weg, g.front().suche};
     for (const TRoh& r : g) {
       mitte.u += r.u / g.size();
       mitte.w += r.w / g.size();
@@ -154,8 +154,21 @@ TGroessen Groessen(const TRoh& r, int ecken, const std::array<int, 3>& gegeben,
     for (int d = 0; d < dim; ++d) x *= L;
     return Pruefe(x);
   };
+  // A given computed back is recorded as the check of the body.
   auto setze = [&](int i, TFormel formel, std::array<double, 3> ein, auto&& rechnung) {
-    k.Groesse(i) = hat(i) ? rechnung() : Schritt(rw, formel, i, ein, rechnung);
+    TSchritt* s = Eintrag(rw, formel, i, ein[0], ein[1], ein[2]);
+    if (s) s->probe = hat(i);
+    k.Groesse(i) = rechnung();
+    Fertig(s, k.Groesse(i));
+  };
+  auto loesung = [&](int i, auto&& rechnung) {
+    TSchritt* s = Eintrag(rw, TFormel::Loesung, i);
+    if (s) {
+      s->weg = r.weg;
+      s->suche = r.suche;
+    }
+    k.Groesse(i) = rechnung();
+    Fertig(s, k.Groesse(i));
   };
   auto kante = [&](int i, int flaeche, double roh) {
     if (hat(i))
@@ -164,14 +177,14 @@ TGroessen Groessen(const TRoh& r, int ecken, const std::array<int, 3>& gegeben,
       setze(i, TFormel::KanteAusGrundflaeche, {werte[flaeche], 0, 0},
             [&] { return Pruefe(KanteAusGrundflaeche(k, werte[flaeche])); });
     else
-      setze(i, TFormel::Loesung, {}, [&] { return zurueck(roh / f.c, 1); });
+      loesung(i, [&] { return zurueck(roh / f.c, 1); });
   };
   kante(A1, G1, r.u);
   kante(A2, G2, r.w);
   if (hat(H))
     k.h = werte[H];
   else
-    setze(H, TFormel::Loesung, {}, [&] { return zurueck(r.h, 1); });
+    loesung(H, [&] { return zurueck(r.h, 1); });
   setze(G1, TFormel::Grundflaeche, {k.a1, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a1)); });
   setze(G2, TFormel::Grundflaeche, {k.a2, 0, 0}, [&] { return Pruefe(Grundflaeche(k, k.a2)); });
   setze(V, TFormel::Volumen, {k.G1, k.G2, k.h}, [&] { return Pruefe(Volumen(k.G1, k.G2, k.h)); });
@@ -182,13 +195,44 @@ TGroessen Groessen(const TRoh& r, int ecken, const std::array<int, 3>& gegeben,
   setze(M, TFormel::Mantel, {k.a1, k.a2, kegel ? k.s : k.hs}, [&] { return Pruefe(Mantel(k)); });
   setze(O, TFormel::Oberflaeche, {k.M, k.G1, k.G2},
         [&] { return Pruefe(Oberflaeche(k.M, k.G1, k.G2)); });
-  // α, β and H as the pass computes them for every solver.
-  k.alpha = Pruefe(Flaechenwinkel(k));
-  k.beta = Pruefe(Kantenwinkel(k));
-  k.Hganz = GanzeHoeheOderKeine(k);
+  // α, β and H as the pass computes them for every solver (a given one as
+  // the check).
+  auto winkel = [&](int i, TFormel formel, auto&& rechnung) {
+    if (hat(i))
+      setze(i, formel, {k.a1, k.a2, k.h}, rechnung);
+    else
+      k.Groesse(i) = rechnung();
+  };
+  winkel(ALPHA, TFormel::Flaechenwinkel, [&] { return Pruefe(Flaechenwinkel(k)); });
+  winkel(BETA, TFormel::Kantenwinkel, [&] { return Pruefe(Kantenwinkel(k)); });
+  winkel(HG, TFormel::GanzeHoehe, [&] { return GanzeHoeheOderKeine(k); });
   TGroessen g{};
   for (int i = 1; i <= kGroessen; ++i) g[i] = hat(i) ? werte[i] : k.Groesse(i);
   return g;
+}
+
+// The searches run, their intervals in the unit of what they searched:
+// lengths scaled back, angles in degrees, a share as it is.
+void Suchlaeufe(const TProblem& p, double L, TRechenweg& rw) {
+  const int n = std::min(p.suchen, static_cast<int>(p.laeufe.size()));
+  for (int j = 0; j < n; ++j) {
+    const TSuchlauf& s = p.laeufe[j];
+    auto umrechnen = [&](double x) {
+      switch (s.unbekannte) {
+        case TUnbekannte::Kante: return x / p.form.c * L;
+        case TUnbekannte::Neigung: return x * kGrad;
+        case TUnbekannte::Differenz: return std::sqrt(x) * L;
+        case TUnbekannte::Summe:
+        case TUnbekannte::Hoehe: return x * L;
+        case TUnbekannte::Anteil: return x;
+        case TUnbekannte::Form: return std::tan(x);
+      }
+      return x;
+    };
+    TSchritt* m = rw.Schritt(TFormel::Suchlauf, s.gleichung, static_cast<double>(s.unbekannte),
+                             umrechnen(s.von), umrechnen(s.bis));
+    if (m) Fertig(m, j + 1);
+  }
 }
 
 }  // namespace
@@ -223,6 +267,7 @@ TLoesung AlleKoerper(int ecken, std::array<int, 3> gegeben, const TGroessen& wer
     l.art = TLoesungsart::Unbestimmt;
     return l;
   }
+  if (rw) Suchlaeufe(p, L, *rw);
   std::vector<TRoh> roh = Verschiedene(p);
   if (spiegeln)
     for (TRoh& r : roh) std::swap(r.u, r.w);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -49,9 +50,20 @@ struct TForm {
 
 TForm FormVon(int ecken);
 
-// A body in scaled inradius coordinates.
+// A body in scaled inradius coordinates, and how it was found (the search
+// from 1 where weg is Suche).
 struct TRoh {
   double u, w, h;
+  TWeg weg = TWeg::Geschlossen;
+  std::int8_t suche = 0;
+};
+
+// One root search: the given whose equation it searched, over which unknown
+// and interval (scaled).
+struct TSuchlauf {
+  int gleichung = 0;
+  TUnbekannte unbekannte = TUnbekannte::Kante;
+  double von = 0, bis = 0;
 };
 
 // Quantity i of the body with inradii u, w and height h.
@@ -97,15 +109,21 @@ struct TProblem {
   std::array<double, 3> c;  // scaled givens
   bool unbestimmt = false;
   std::vector<TRoh> roh;
-  // The equation last searched, in which unknown, and how many searches ran.
+  // The equation last searched, in which unknown, and how many searches ran;
+  // the first of them kept for the Rechenweg.
   int gleichung = 0;
   TUnbekannte unbekannte = TUnbekannte::Kante;
   int suchen = 0;
+  std::array<TSuchlauf, 2> laeufe{};
+  // How the candidates added from now on are found.
+  TWeg weg = TWeg::Geschlossen;
 
-  void Suche(int i, TUnbekannte x) {
+  void Suche(int i, TUnbekannte x, double von, double bis) {
     gleichung = i;
     unbekannte = x;
+    if (suchen < static_cast<int>(laeufe.size())) laeufe[suchen] = {i, x, von, bis};
     ++suchen;
+    weg = TWeg::Suche;
   }
 
   double Gegeben(int i) const {

@@ -18,6 +18,7 @@ void BeideKanten(TProblem& p, double u, double w) {
   for (int i : p.nr)
     if (i != A1 && i != A2 && i != G1 && i != G2) y = i;
   const double c = p.Gegeben(y), d = u - w, K = f.K;
+  p.weg = TWeg::BeideKanten;
   switch (y) {
     case H: p.Kandidat(u, w, c); return;
     case HS: p.Kandidat(u, w, HoeheUeber(c, d)); return;
@@ -66,7 +67,9 @@ void SpitzeAufKante(TProblem& p, double u, std::array<int, 2> rest) {
       break;
     }
   }
+  p.weg = TWeg::Spitze;
   p.Kandidat(u, 0, h);
+  p.weg = TWeg::Geschlossen;
 }
 
 // One base and h given; y is the third given.
@@ -80,6 +83,7 @@ void KanteUndHoehe(TProblem& p, double u, int y) {
     case S: {
       const double d = Wurzel0((c * c - h * h) / (y == S ? s2 : 1), c * c);
       if (std::isnan(d)) return;
+      p.weg = TWeg::KanteLinie;
       p.Kandidat(u, u + d, h);
       p.Kandidat(u, u - d, h);
       return;
@@ -90,6 +94,7 @@ void KanteUndHoehe(TProblem& p, double u, int y) {
         return;
       }
       const double wurzel = Wurzel0(12 * c / (K * h) - 3 * u * u, 12 * c / (K * h));
+      p.weg = TWeg::Quadratisch;
       p.Kandidat(u, (wurzel - u) / 2, h);
       return;
     }
@@ -97,9 +102,9 @@ void KanteUndHoehe(TProblem& p, double u, int y) {
     case O: {
       const double hi = y == M ? std::sqrt(u * u + c / K) : std::sqrt(c / K);
       std::vector<double> nullst;
-      p.Suche(y, TUnbekannte::Kante);
-      Nullstellen([&](double w) { return p.Rest(y, u, w, h); }, -(1 - kJenseits) * hi, hi, nullst,
-                  p.unbestimmt);
+      const double lo = -(1 - kJenseits) * hi;
+      p.Suche(y, TUnbekannte::Kante, lo, hi);
+      Nullstellen([&](double w) { return p.Rest(y, u, w, h); }, lo, hi, nullst, p.unbestimmt);
       for (double w : nullst) p.Kandidat(u, w, h);
       return;
     }
@@ -117,7 +122,7 @@ void KanteUndLinie(TProblem& p, double u, int el, int y) {
   double hi = kPi;
   if (r > 2 * u) hi = std::acos(std::max(-1.0, -2 * u / r));
   std::vector<double> nullst;
-  p.Suche(y, TUnbekannte::Neigung);
+  p.Suche(y, TUnbekannte::Neigung, 0, hi);
   Nullstellen([&](double t) { return p.Rest(y, u, wVon(t), hVon(t)); }, 0, hi, nullst,
               p.unbestimmt);
   for (double t : nullst) p.Kandidat(u, wVon(t), hVon(t));
@@ -149,7 +154,7 @@ void KanteUndFlaechen(TProblem& p, double u, std::array<int, 2> rest) {
   }
   lo = std::max(lo, -u);
   std::vector<double> nullst;
-  p.Suche(y, TUnbekannte::Kante);
+  p.Suche(y, TUnbekannte::Kante, lo, hi);
   Nullstellen(
       [&](double w) {
         const double h = hoehe(w);
@@ -175,6 +180,7 @@ void EineKante(TProblem& p, double u) {
   if ((rest[0] == O && rest[1] == M) || (rest[0] == M && rest[1] == O)) {
     const double w = Wurzel0((p.Gegeben(O) - p.Gegeben(M)) / K - u * u, p.Gegeben(O) / K);
     if (std::isnan(w) || u + w == 0) return;
+    p.weg = TWeg::FlaechenOM;
     p.Kandidat(u, w, HoeheUeber(p.Gegeben(M) / (K * (u + w)), u - w));
     return;
   }
@@ -279,13 +285,14 @@ void HoeheUndFlaechen(TProblem& p) {
   const double A = 12 * p.Gegeben(V) / (K * h);
   auto q = [&](double pp) { return A - 3 * pp * pp; };
   std::vector<double> nullst;
-  p.Suche(O, TUnbekannte::Summe);
+  const double lo = std::sqrt(A / 4) * kJenseits, hi = std::sqrt(A / 3);
+  p.Suche(O, TUnbekannte::Summe, lo, hi);
   Nullstellen(
       [&](double pp) {
         const double d = Wurzel0(q(pp), A);
         return std::isnan(d) ? kNaN : p.Rest(O, (pp + d) / 2, (pp - d) / 2, h);
       },
-      std::sqrt(A / 4) * kJenseits, std::sqrt(A / 3), nullst, p.unbestimmt);
+      lo, hi, nullst, p.unbestimmt);
   for (double pp : nullst) p.KandidatPQ(pp, q(pp), h);
 }
 
@@ -325,7 +332,7 @@ void LinieUndFlaechen(TProblem& p) {
     return std::make_pair(std::sqrt(q), c * std::sqrt(std::max(0.0, 1 - q / (r * r))));
   };
   std::vector<double> nullst;
-  p.Suche(z, TUnbekannte::Neigung);
+  p.Suche(z, TUnbekannte::Neigung, 0, kPi / 4);
   Nullstellen([&](double t) { return std::apply(rest, winkel(t)); }, 0, kPi / 4, nullst,
               p.unbestimmt);
   for (double t : nullst) {
@@ -333,7 +340,7 @@ void LinieUndFlaechen(TProblem& p) {
     p.KandidatPQ(SummeAus(p, y, d * d, h), d * d, h);
   }
   nullst.clear();
-  p.Suche(z, TUnbekannte::Differenz);
+  p.Suche(z, TUnbekannte::Differenz, 0, r * r / 2);
   Nullstellen([&](double q) { return std::apply(rest, quadrat(q)); }, 0, r * r / 2, nullst,
               p.unbestimmt);
   for (double q : nullst) {
@@ -356,12 +363,13 @@ void DreiFlaechen(TProblem& p) {
     return Wurzel0(hs * hs - (2 * B - pp * pp), hs * hs);
   };
   // The apex (q = p², p² = B) is a double root of the search: closed form.
+  p.weg = TWeg::Spitze;
   p.KandidatPQ(std::sqrt(B), B, hVon(std::sqrt(B)));
   // h is real for p⁴ − 2B·p² + m² >= 0: all p when m >= B, else from the
   // larger root on, where h = 0 and a body may lie just inside.
   const double lo = m >= B ? std::sqrt(B) * kJenseits : std::sqrt(B + std::sqrt(B * B - m * m));
   std::vector<double> nullst;
-  p.Suche(V, TUnbekannte::Summe);
+  p.Suche(V, TUnbekannte::Summe, lo, std::sqrt(2 * B));
   Nullstellen(
       [&](double pp) {
         const double h = hVon(pp);

@@ -114,7 +114,7 @@ void TProblem::Kandidat(double u, double w, double h) {
       if (*x < 0 && *x >= -1e-6 * gross) *x = 0;
     return r.u >= 0 && r.w >= 0 && r.h >= 0 && std::isfinite(r.u + r.w + r.h);
   };
-  TRoh r{u, w, h};
+  TRoh r{u, w, h, weg, static_cast<std::int8_t>(weg == TWeg::Suche ? suchen : 0)};
   if (!gueltig(r) || !(Fehler(r) <= kVorpruefung)) return;
   // Only a near root is polished (Newton pulls any guess towards some
   // root); an apex or equal bases stay exact as found.
@@ -153,7 +153,7 @@ TRoh TProblem::Nachbessern(TRoh r) const {
     if (!Eliminiert(a, n)) break;
     std::array<double, 3> x = {r.u, r.w, r.h};
     for (int sp = 0; sp < n; ++sp) x[frei[sp]] += a[sp][n] / a[sp][sp];
-    const TRoh neu{x[0], x[1], x[2]};
+    const TRoh neu{x[0], x[1], x[2], r.weg, r.suche};
     const double f = Fehler(neu);
     if (!(f < fehler)) break;
     r = neu;

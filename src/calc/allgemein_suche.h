@@ -106,7 +106,7 @@ template <class B>
 void Suche(TProblem& p, int y, TUnbekannte x, double lo, double hi, B koerper,
            bool gespiegelt = false) {
   std::vector<double> nullst;
-  p.Suche(y, x);
+  p.Suche(y, x, lo, hi);
   Nullstellen(
       [&](double t) {
         const TRoh r = koerper(t);

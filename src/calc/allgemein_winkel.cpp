@@ -38,6 +38,9 @@ void WinkelUndLaenge(TProblem& p, int winkel, int laenge, double k, std::optiona
                    : laenge == HS ? c / std::sqrt(k * k + 1)
                                   : c / std::sqrt(s2 * k * k + 1);
   const double d = k * h;
+  // h from the given line by the sine where the angle is that line's own.
+  const bool eigene = laenge == H || p.form.sigma == 1 || (laenge == HS) == (winkel == ALPHA);
+  if ((u || w) && eigene) p.weg = TWeg::WinkelKante;
   if (u) return p.Kandidat(*u, *u - d, h);
   if (w) return p.Kandidat(*w + d, *w, h);
   const int y = Uebrige(p, winkel, laenge);
@@ -86,8 +89,10 @@ void WinkelUndEineKante(TProblem& p, double k, bool unten, double b) {
     if (e >= 0) return;
     const double gross = p.Gegeben(HG) * std::abs(k);
     const TRoh r = koerper((gross - b) / -e);
+    p.weg = TWeg::WinkelSpitze;
     return p.Kandidat(r.u, r.w, r.h);
   }
+  p.weg = TWeg::Spitze;
   if (e > 0) p.Kandidat(unten ? b : 0, unten ? 0 : b, b / e);  // the apex, exactly
   // h is bounded by the apex or by what V, O or M allow.
   const double c = p.Gegeben(y);
@@ -108,6 +113,7 @@ void WinkelUndSpitze(TProblem& p, int winkel, double k) {
     return k > 0 ? TRoh{gross, klein, h} : TRoh{klein, gross, h};
   };
   const TRoh spitze = koerper(A);
+  p.weg = TWeg::Spitze;
   p.Kandidat(k > 0 ? gross : 0, k > 0 ? 0 : gross, spitze.h);
   Suche(p, Uebrige(p, winkel, HG), TUnbekannte::Hoehe, 0, A / kJenseits, koerper);
 }
@@ -125,6 +131,7 @@ void WinkelUndFlaechen(TProblem& p, int winkel, double k) {
     return TRoh{L * r.u, L * r.w, L * r.h};
   };
   const TRoh spitze = koerper(0);
+  p.weg = TWeg::Spitze;
   p.Kandidat(spitze.u, spitze.w, spitze.h);
   Suche(p, y, TUnbekannte::Form, 0, kPi / 2 * (1 - 1e-12), koerper);
 }
@@ -144,6 +151,7 @@ void MitWinkel(TProblem& p, int winkel, std::optional<double> u, std::optional<d
       p.unbestimmt = d == 0;
       return;
     }
+    p.weg = TWeg::Winkel;
     return p.Kandidat(*u, *w, d / k);
   }
   if (u || w) return WinkelUndEineKante(p, k, u.has_value(), u ? *u : *w);
@@ -191,6 +199,7 @@ void SpitzeUndEineKante(TProblem& p, bool unten, double b) {
       return;
     }
     const TRoh a = koerper(b * mu, h), c = koerper(b / mu, h);
+    p.weg = TWeg::Strahlensatz;
     p.Kandidat(a.u, a.w, a.h);
     if (mu > 0) p.Kandidat(c.u, c.w, c.h);
     return;
@@ -198,11 +207,13 @@ void SpitzeUndEineKante(TProblem& p, bool unten, double b) {
   if (b == 0) {
     // A pyramid with its apex over the given base.
     const TRoh r = koerper(GrossAus(p, y, 1, A), A);
+    p.weg = TWeg::Spitze;
     return p.Kandidat(r.u, r.w, r.h);
   }
   // The given base the larger one; its pyramid (λ = 1) in closed form, as
   // V has a triple root there.
   const TRoh spitze = koerper(0, A);
+  p.weg = TWeg::Spitze;
   p.Kandidat(spitze.u, spitze.w, spitze.h);
   Suche(p, y, TUnbekannte::Anteil, 0, 1 / kJenseits,
         [&](double lam) { return koerper(b * (1 - lam), lam * A); });
@@ -239,6 +250,7 @@ void SpitzeOhneKante(TProblem& p) {
   for (int i : {M, V, S, HS})
     if (p.Hat(i)) y1 = i;
   const double g = GrossAus(p, y1, 1, A);
+  p.weg = TWeg::Spitze;
   p.Kandidat(g, 0, A);
   p.Kandidat(0, g, A);
   const int y = Uebrige(p, HG, y1);
@@ -275,6 +287,7 @@ void MitSpitze(TProblem& p, std::optional<double> u, std::optional<double> w) {
   const double A = p.Gegeben(HG);
   if (u && w) {
     const double d = *u - *w;
+    p.weg = TWeg::SpitzeKanten;
     if (d != 0) p.Kandidat(*u, *w, A * std::abs(d) / std::max(*u, *w));
     return;
   }

@@ -5,7 +5,10 @@
 namespace fm {
 
 void TRechenweg::Beginne(const TKoerper& k) {
+  const auto getippt = getippt_;
+  const bool neu = getipptNeu_;
   Leere();
+  if (neu) getippt_ = getippt;
   begonnen_ = true;
   for (int i = 0; i <= 10; ++i) werte_[i] = k.Werte[i];
   for (int i = 11; i <= kGroessen; ++i) werte_[i] = k.Groesse(i);

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "calc/einheit.h"
 #include "calc/koerper.h"
 
 namespace fm {
@@ -40,11 +42,22 @@ enum class TFormel : std::uint8_t {
   GanzeHoehe,                 // H: {a1, a2, h}
   Spitzenhoehe,               // the cut-off top's height H − h: {H, h}
   Spitzenvolumen,             // the cut-off top's volume: {its base area, its height}
+  // Only the text writes these, for the general solver's closed forms.
+  HoeheAusWinkel,        // h from both edges and the given angle: {a1, a2, angle}
+  KanteAusSpitze,        // the larger edge from H and the given angle: {H, angle}
+  HoeheAusSpitze,        // h from both edges and H: {a1, a2, H}
+  KanteAusWinkel,        // one edge from the other, h and the given angle: {edge, h, angle}
+  HoeheAusLinie,         // h from hs (s) and the angle of that line: {hs or s, angle}
+  KanteAusLinie,         // one edge from the other, h and hs or s: {edge, h, hs or s}
+  KanteAusSpitzenhoehe,  // one edge from the other, h and H: {edge, h, H}
   // The general solver.
   Gleichungen,  // the general solver: groesse the given whose equation was
                 // searched, ein {searches, TUnbekannte, open edge}, ergebnis
                 // its TLoesungsart
-  Loesung,      // a1, a2 or h of body `koerper`, found by the search: {}
+  Loesung,      // a1, a2 or h of body `koerper`, found as `weg` says: {}
+  Suchlauf,     // a root search of the general solver: groesse the given
+                // whose equation it searched, ein {TUnbekannte, from, to} in
+                // the unknown's unit, ergebnis its number from 1
   // Markers.
   Zeile,          // a row of the dispatch table runs on groesse, ein[0], ein[1]
   KeinKoerper,    // flagged: the givens admit no body: ein {grund}
@@ -68,11 +81,42 @@ enum class TGrund : std::uint8_t {
   Allgemein,              // the general solver found none
 };
 
+// How the general solver found a body's a1, a2 and h.
+enum class TWeg : std::uint8_t {
+  Geschlossen,   // its equations solved in closed form
+  Suche,         // a root search (TSchritt::suche names which)
+  Spitze,        // a full pyramid's apex, in closed form
+  BeideKanten,   // both bases known: h from the third given by formulas
+  Winkel,        // both edges and an angle: h = run · tan
+  WinkelSpitze,  // an angle and H: the larger edge, then h
+  WinkelKante,   // an angle, one edge, and h or the line the angle is of
+  KanteLinie,    // one edge, h and hs or s: the other edge
+  Strahlensatz,  // one edge, h and H: the other edge
+  SpitzeKanten,  // both edges and H
+  FlaechenOM,    // one edge, O and M: the other base area, then h
+  Quadratisch,   // one edge, h and V: a quadratic in the other edge
+};
+
+// The unit a given was typed in: the length unit it belongs to and its power
+// of ten over that unit's square or cube (l: dm and 0, cl: cm and 1), as
+// typed ("l"); without a unit typed, the body's unit then and no text.
+struct TGetippt {
+  bool gesetzt = false;
+  TEinheit laenge = TEinheit::LE;
+  std::int8_t zehner = 0;
+  std::string_view text;
+};
+
 struct TSchritt {
   TFormel formel;
   std::int8_t groesse = 0;  // 1 = a1 ... 13 = H, 0 none
   std::int8_t koerper = 0;  // the general solver's body, from 1; 0 elsewhere
   bool fertig = false;      // false: the relation failed
+  // The general solver: how a Loesung was found (and by which search), and
+  // a given computed back from its body, for the check.
+  TWeg weg = TWeg::Geschlossen;
+  std::int8_t suche = 0;
+  bool probe = false;
   double ergebnis = 0;
   std::array<double, 3> ein{};
 };
@@ -88,9 +132,17 @@ class TRechenweg {
     begonnen_ = false;
     koerper_ = 0;
     abbruch_.clear();
+    getippt_.fill({});
+    getipptNeu_ = false;
   }
   // The values are read and the selection evaluated: the solvers start.
+  // The units typed are kept where they were entered for this pass.
   void Beginne(const TKoerper& k);
+  // Given i was typed in unit g (entered after Leere, before Beginne).
+  void Getippt(int i, TGetippt g) {
+    getippt_[static_cast<std::size_t>(i)] = g;
+    getipptNeu_ = true;
+  }
   // An error ended the pass (the error box's text).
   void Abbruch(std::string meldung) { abbruch_ = std::move(meldung); }
 
@@ -105,6 +157,9 @@ class TRechenweg {
     s.groesse = static_cast<std::int8_t>(groesse);
     s.koerper = koerper_;
     s.fertig = false;
+    s.weg = TWeg::Geschlossen;
+    s.suche = 0;
+    s.probe = false;
     s.ein = {e0, e1, e2};
     return &s;
   }
@@ -129,6 +184,11 @@ class TRechenweg {
   bool Kegel() const { return kegel_; }
   const std::array<int, 13>& Gegeben() const { return gegeben_; }
   int GegebenAnzahl() const { return gegebenAnzahl_; }
+  const std::array<TGetippt, 14>& Getippt() const { return getippt_; }
+
+  // For a copy the text writes in another unit: the numbers recorded.
+  TSchritt& Aendern(int i) { return schritte_[static_cast<std::size_t>(i)]; }
+  std::array<double, 14>& WerteAendern() { return werte_; }
 
  private:
   std::array<TSchritt, kPlaetze> schritte_{};
@@ -142,6 +202,8 @@ class TRechenweg {
   bool kegel_ = false;
   std::array<int, 13> gegeben_{};
   int gegebenAnzahl_ = 0;
+  std::array<TGetippt, 14> getippt_{};
+  bool getipptNeu_ = false;
 };
 
 // Recording through r, which may be null, or compiled out: the table

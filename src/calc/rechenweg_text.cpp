@@ -11,70 +11,57 @@
 #include "calc/groessen.h"
 #include "calc/koerpername.h"
 #include "calc/namen.h"
+#include "calc/rechenweg_schreiber.h"
 #include "calc/wertformat.h"
 
 namespace fm {
 
-namespace {
+namespace rechenweg {
 
 using namespace nr;
 
-// A formula with placeholders: {0} {1} {2} for the numbers a step read,
-// {n} for the corner count.
-struct TVorlage {
-  std::string formel;
-  std::array<int, 3> namen{};  // quantity of each placeholder
-};
-
-class TSchreiber {
- public:
-  TSchreiber(const TRechenweg& r, const TZahlformat& f)
-      : r_(r), f_(f), kegel_(r.Kegel()), durchmesser_(f.durchmesser && r.Kegel()) {}
-
-  std::vector<std::string> Zeilen(std::string_view status);
-
- private:
-  std::string Name(int i) const { return std::string(GroessenName(i, kegel_)); }
-  // A failed step may have read an overflow: the text says so, it does
-  // not fail itself.
-  std::string Zahl(double x) const {
-    if (std::isnan(x)) return "(keine Zahl)";
-    if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
-    std::string t = Wertformat(x, f_.sep);
-    return t.front() == '-' ? "(" + t + ")" : t;
-  }
-  // A value with its unit: "8,00 cm", "45,00°"; what is no number has none.
-  std::string Wert(double x, TArt art) const {
-    const std::string t = Zahl(x);
-    const std::string e = Einheitzeichen(f_.einheit, art);
-    if (!std::isfinite(x) || e.empty()) return t;
-    return art == TArt::Winkel ? t + e : t + " " + e;
-  }
-  std::string Wert(double x, int i) const { return Wert(x, ArtDerGroesse(i)); }
-  std::string Ergebnis(const TSchritt& s) const;
-  std::string Beschreibung(int i) const { return std::string(GroessenBeschreibung(i, kegel_)); }
-  bool Quadrat() const { return !kegel_ && r_.Ecken() == 4; }
-  TVorlage Vorlage(const TSchritt& s) const;
-  std::string Einsetzen(const TVorlage& v, const TSchritt* s) const;
-  std::string Grund(const TSchritt& s) const;
-  bool IstGegeben(int i) const;
-  std::string Gegebene() const;
-  void Radius(int i, int& nummer);
-  void Schritt(const TSchritt& s, int& nummer);
-  void Allgemein(const TSchritt& gl, std::string_view status);
-  void Hinweis(const TSchritt& s);
-
-  const TRechenweg& r_;
-  const TZahlformat& f_;
-  bool kegel_;
-  bool durchmesser_;  // a cone whose edges the edits show as diameters
-  std::vector<std::string> z_;
-  bool gescheitert_ = false;  // a step failed or the givens are no body
-};
-
-// The difference of the inradii as the pyramid's formulas write it.
 std::string Inkreisdifferenz(bool quadrat) {
   return quadrat ? "(({0} − {1}) / 2)²" : "(({0} − {1}) / (2 · tan(180°/{n})))²";
+}
+
+std::string TSchreiber::Name(int i) const {
+  return std::string(GroessenName(i, kegel_));
+}
+
+std::string TSchreiber::Beschreibung(int i) const {
+  // A cone's s is the slant line of its lateral surface.
+  if (kegel_ && i == S) return "Mantellinie";
+  return std::string(GroessenBeschreibung(i, kegel_));
+}
+
+std::string TSchreiber::Zahl(double x) const {
+  if (std::isnan(x)) return "(keine Zahl)";
+  if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
+  std::string t = Wertformat(x, f_.sep);
+  return t.front() == '-' ? "(" + t + ")" : t;
+}
+
+std::string TSchreiber::Vorzeichenzahl(double x) const {
+  const std::string t = Zahl(x);
+  if (t.size() > 2 && t[0] == '(' && t[1] == '-') return "−" + t.substr(2, t.size() - 3);
+  return t;
+}
+
+std::string TSchreiber::Wert(double x, TArt art) const {
+  const std::string t = Zahl(x);
+  const std::string e = Einheitzeichen(f_.einheit, art);
+  if (!std::isfinite(x) || e.empty()) return t;
+  return art == TArt::Winkel ? t + e : t + " " + e;
+}
+
+std::string TSchreiber::MitLitern(double x, int i) const {
+  std::string t = Wert(x, i);
+  if (i == V && x >= 0) {
+    // In m a large volume is in m³ already.
+    const std::string liter = InLitern(x, f_);
+    if (!liter.empty() && liter != t) t += " = " + liter;
+  }
+  return t;
 }
 
 TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
@@ -138,7 +125,7 @@ TVorlage TSchreiber::Vorlage(const TSchritt& s) const {
       return {"{2} · {0} / ({0} − {1})", {A1, A2, H}};
     case TFormel::Spitzenhoehe: return {"{0} − {1}", {HG, H}};
     case TFormel::Spitzenvolumen: return {"{0} · ({1} − {2}) / 3", {z, HG, H}};
-    default: return {"", {}};
+    default: return VorlageAllgemein(s);
   }
 }
 
@@ -150,8 +137,13 @@ std::string TSchreiber::Einsetzen(const TVorlage& v, const TSchritt* s) const {
       const char c = v.formel[i + 1];
       if (c == 'n')
         t += s ? std::to_string(r_.Ecken()) : "n";
+      else if (!s)
+        t += Name(v.namen[c - '0']);
       else
-        t += s ? Zahl(s->ein[c - '0']) : Name(v.namen[c - '0']);
+        t += Zahl(s->ein[c - '0']) +
+             (ArtDerGroesse(v.namen[c - '0']) == TArt::Winkel && std::isfinite(s->ein[c - '0'])
+                  ? "°"
+                  : "");
       i += 2;
     } else {
       t += v.formel[i];
@@ -199,13 +191,8 @@ std::string TSchreiber::Ergebnis(const TSchritt& s) const {
   TArt art = ArtDerGroesse(s.groesse);
   if (s.formel == TFormel::Spitzenhoehe) art = TArt::Laenge;
   if (s.formel == TFormel::Spitzenvolumen) art = TArt::Volumen;
-  std::string t = Wert(s.ergebnis, art);
-  if (s.groesse == V && s.formel != TFormel::Spitzenvolumen && s.ergebnis >= 0) {
-    // In m a large volume is in m³ already.
-    const std::string liter = InLitern(s.ergebnis, f_);
-    if (!liter.empty() && liter != t) t += " = " + liter;
-  }
-  return t;
+  if (s.groesse == V && s.formel != TFormel::Spitzenvolumen) return MitLitern(s.ergebnis, V);
+  return Wert(s.ergebnis, art);
 }
 
 bool TSchreiber::IstGegeben(int i) const {
@@ -221,51 +208,84 @@ std::string TSchreiber::Gegebene() const {
     const int i = r_.Gegeben()[j];
     if (j > 0) t += ", ";
     const double w = r_.Werte()[i];
-    if (durchmesser_ && (i == A1 || i == A2))
-      t += (i == A1 ? "d1 = " : "d2 = ") + Wert(2 * w, i);
+    const std::string getippt = Getippt(i);
+    const bool d = durchmesser_ && (i == A1 || i == A2);
+    if (d)
+      t += i == A1 ? "d1 = " : "d2 = ";
     else
-      t += Name(i) + " = " + Wert(w, i);
+      t += Name(i) + " = ";
+    if (!getippt.empty())
+      t += getippt;
+    else if (d)
+      t += Wert(2 * w, i);
+    else
+      t += MitLitern(w, i);
   }
   return t.empty() ? "nichts angekreuzt" : t;
+}
+
+// A step's heading; its lines follow until the next.
+void TSchreiber::Kopf(int groesse, const std::string& name, const std::string& was, int& nummer) {
+  if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
+  abschnitte_.push_back({groesse, z_.size(), 0, {}});
+  z_.push_back(std::to_string(++nummer) + ". " + name + " (" + was + ")");
 }
 
 // A radius from the diameter given, before the solvers' steps.
 void TSchreiber::Radius(int i, int& nummer) {
   const double r = r_.Werte()[i];
-  z_.push_back(std::to_string(++nummer) + ". " + Name(i) + " (" + Beschreibung(i) + ")");
+  Kopf(i, Name(i), Beschreibung(i), nummer);
   z_.push_back("   " + Name(i) + " = " + (i == A1 ? "d1" : "d2") + " / 2 = " + Zahl(2 * r) +
                " / 2 = " + Wert(r, i));
 }
 
-void TSchreiber::Schritt(const TSchritt& s, int& nummer) {
-  const int z = s.groesse;
-  // The cut-off top has no quantity of its own.
-  std::string name = Name(z), was = Beschreibung(z);
-  const std::string spitze = kegel_ ? "des abgeschnittenen Kegels" : "der abgeschnittenen Pyramide";
-  if (s.formel == TFormel::Spitzenhoehe) {
-    name = "h Spitze";
-    was = "Höhe " + spitze;
-  } else if (s.formel == TFormel::Spitzenvolumen) {
-    name = "V Spitze";
-    was = "Volumen " + spitze;
-  }
-  const std::string kopf = std::to_string(++nummer) + ". " + name + " (" + was + ")";
-  z_.push_back(kopf);
-  if (s.formel == TFormel::Loesung) {
-    if (s.fertig) z_.push_back("   " + Name(z) + " = Lösung der Gleichung = " + Ergebnis(s));
-    return;
-  }
+// A diameter from the radius computed, after the solvers' steps.
+void TSchreiber::Durchmesser(int i, double r, int& nummer) {
+  const std::string d = i == A1 ? "d1" : "d2";
+  Kopf(i, d, i == A1 ? "unterer Durchmesser" : "oberer Durchmesser", nummer);
+  abschnitte_.back().braucht = {i};
+  z_.push_back("   " + d + " = 2 · " + Name(i) + " = 2 · " + Zahl(r) + " = " + Wert(2 * r, i));
+}
+
+std::string TSchreiber::Formelzeile(const TSchritt& s, const std::string& name) const {
   const TVorlage v = Vorlage(s);
   std::string zeile = "   " + name + " = " + Einsetzen(v, nullptr);
   // "s = hs" needs no numbers put in, "α = 90°" has none.
   const std::string zahlen = Einsetzen(v, &s);
   if (v.formel.size() != 3 && zahlen != v.formel) zeile += " = " + zahlen;
-  if (s.fertig) {
-    zeile += " = " + Ergebnis(s);
-    z_.push_back(zeile);
+  if (s.fertig) zeile += " = " + Ergebnis(s);
+  return zeile;
+}
+
+void TSchreiber::Schritt(int j, int& nummer) {
+  const TSchritt& s = r_[j];
+  if (s.probe) return;  // the check of a body of the general solver
+  if (s.formel == TFormel::Loesung) return Loesung(j, nummer);
+  if (s.formel == TFormel::FehlendeGrundflaeche) return FehlendeGrundflaeche(s, nummer);
+  // Shown with the quadratic already.
+  if (s.formel == TFormel::KanteAusGrundflaeche && s.groesse == ohneKante_) {
+    ohneKante_ = 0;
     return;
   }
-  z_.push_back(zeile);
+  const int z = s.groesse;
+  // The cut-off top has no quantity of its own.
+  std::string name = Name(z), was = Beschreibung(z);
+  const std::string spitze = kegel_ ? "des abgeschnittenen Kegels" : "der abgeschnittenen Pyramide";
+  int groesse = z;
+  if (s.formel == TFormel::Spitzenhoehe) {
+    name = "h Spitze";
+    was = "Höhe " + spitze;
+    groesse = 0;
+  } else if (s.formel == TFormel::Spitzenvolumen) {
+    name = "V Spitze";
+    was = "Volumen " + spitze;
+    groesse = 0;
+  }
+  Kopf(groesse, name, was, nummer);
+  for (int i : Vorlage(s).namen)
+    if (i > 0) abschnitte_.back().braucht.push_back(i);
+  z_.push_back(Formelzeile(s, name));
+  if (s.fertig) return;
   gescheitert_ = true;
   z_.push_back("   Hier bricht die Rechnung ab: " + Grund(s) + ".");
 }
@@ -358,13 +378,10 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
     }
     std::string gleichung = Name(y);
     if (y != H) gleichung += " = " + Einsetzen(Vorlage(vorwaerts), nullptr);
-    gleichung += " = " + Wert(r_.Werte()[y], y);
+    gleichung += " = " + MitLitern(r_.Werte()[y], y);
     z_.push_back("Aus den anderen beiden folgt jede Größe aus einer Unbekannten (" + unbekannt +
                  "); es bleibt die Gleichung");
     z_.push_back("   " + gleichung);
-    z_.push_back(
-        "Ihre Lösungen: Vorzeichenwechsel auf 97 Stützstellen, jeder eingeschachtelt "
-        "(TOMS 748), dazu Berührstellen (Brent).");
   }
   if (art == TLoesungsart::KeinKoerper) {
     gescheitert_ = true;
@@ -373,8 +390,49 @@ void TSchreiber::Allgemein(const TSchritt& gl, std::string_view status) {
   }
 }
 
+// Why the givens are no body, where a solver flagged them.
+void TSchreiber::KeinKoerper(const TSchritt& s) {
+  gescheitert_ = true;
+  std::string t = "kein Körper: ";
+  switch (static_cast<TGrund>(s.groesse)) {
+    case TGrund::MantelNegativ:
+      t += "M = " + Wert(s.ein[0], M) + " ist negativ, O muss größer sein als " + Name(G1) + " + " +
+           Name(G2) + ".";
+      break;
+    case TGrund::VolumenZuKlein:
+      t += "V ist zu klein; zu " + Wert(s.ein[0], G1) + " und h = " + Wert(s.ein[1], H) +
+           " gehört mindestens V = " + MitLitern(s.ein[0] * s.ein[1] / 3, V) + ".";
+      break;
+    case TGrund::HoeheUeberSeitenhoehe:
+      t += "h = " + Wert(s.ein[0], H) + " ist größer als hs = " + Wert(s.ein[1], HS) +
+           "; die Seitenhöhe ist nie kürzer als die Höhe.";
+      break;
+    case TGrund::Allgemein: return;
+  }
+  z_.push_back(t);
+}
+
+// The other bodies the general solver found, one line each.
+void TSchreiber::Weitere(const std::vector<int>& andere) {
+  if (andere.empty()) return;
+  z_.push_back("");
+  z_.push_back("Weitere Körper zu diesen Werten:");
+  for (int koerper : andere) {
+    std::string t;
+    for (int j = 0; j < r_.Anzahl(); ++j) {
+      const TSchritt& s = r_[j];
+      if (s.koerper != koerper || !s.fertig || s.groesse < 1 || s.probe) continue;
+      if (s.formel == TFormel::Spitzenvolumen) continue;  // no quantity of its own
+      if (!t.empty()) t += ", ";
+      t += Name(s.groesse) + " = " + MitLitern(s.ergebnis, s.groesse);
+    }
+    z_.push_back("   " + t);
+  }
+}
+
 std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   z_.clear();
+  abschnitte_.clear();
   z_.push_back("Rechenweg");
   if (!r_.Begonnen()) {
     if (!r_.Abbruch().empty())
@@ -392,6 +450,7 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
   int zeilen = 0;
   for (int j = 0; j < r_.Anzahl(); ++j) zeilen += r_[j].formel == TFormel::Zeile;
   int nummer = 0;
+  for (int j = 0; j < r_.GegebenAnzahl(); ++j) Umwandlung(r_.Gegeben()[j], nummer);
   if (durchmesser_)
     for (int i : {A1, A2})
       if (IstGegeben(i)) Radius(i, nummer);
@@ -408,38 +467,29 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
       andere.push_back(static_cast<int>(s.ein[0]));
     }
   }
+  auto schliessen = [&] {
+    if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
+  };
+  bool koerper = false;      // a step of the general solver's body came
+  bool keinKoerper = false;  // the row found the givens no body
   for (int j = 0; j < r_.Anzahl(); ++j) {
     const TSchritt& s = r_[j];
+    if (s.formel > TFormel::Loesung) schliessen();
     switch (s.formel) {
+      case TFormel::Suchlauf: continue;
       case TFormel::Zeile:
+        ohneKante_ = 0;
+        keinKoerper = false;
         if (zeilen > 1) {
           if (nummer > 0) z_.push_back("");
           z_.push_back("Rechnung aus " + Name(s.groesse) + ", " + Name(static_cast<int>(s.ein[0])) +
                        " und " + Name(static_cast<int>(s.ein[1])) + ":");
         }
         continue;
-      case TFormel::KeinKoerper: {
-        gescheitert_ = true;
-        const auto g = static_cast<TGrund>(s.groesse);
-        std::string t = "kein Körper: ";
-        switch (g) {
-          case TGrund::MantelNegativ:
-            t += "M = " + Wert(s.ein[0], M) + " ist negativ, O muss größer sein als " + Name(G1) +
-                 " + " + Name(G2) + ".";
-            break;
-          case TGrund::VolumenZuKlein:
-            t += "V ist zu klein; zu " + Wert(s.ein[0], G1) + " und h = " + Wert(s.ein[1], H) +
-                 " gehört mindestens V = " + Wert(s.ein[0] * s.ein[1] / 3, V) + ".";
-            break;
-          case TGrund::HoeheUeberSeitenhoehe:
-            t += "h = " + Wert(s.ein[0], H) + " ist größer als hs = " + Wert(s.ein[1], HS) +
-                 "; die Seitenhöhe ist nie kürzer als die Höhe.";
-            break;
-          case TGrund::Allgemein: continue;
-        }
-        z_.push_back(t);
+      case TFormel::KeinKoerper:
+        KeinKoerper(s);
+        keinKoerper = true;
         continue;
-      }
       case TFormel::NichtMoeglich:
         z_.push_back("nicht möglich: O muss größer sein als " + Name(G1) + " + " + Name(G2) +
                      " und als M + " + Name(G1) + " oder M + " + Name(G2) +
@@ -447,31 +497,35 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
                      "); einen größeren Wert für O eingeben.");
         continue;
       case TFormel::Hinweis: Hinweis(s); continue;
-      case TFormel::Gleichungen: Allgemein(s, status); continue;
+      case TFormel::Gleichungen:
+        schliessen();
+        if (nummer > 0) z_.push_back("");  // after givens converted or halved
+        Allgemein(s, status);
+        continue;
       case TFormel::Auswahl: continue;
       default: break;
     }
     if (s.koerper != 0 && s.koerper != gezeigt && s.fertig) continue;
-    if (s.koerper != 0 && nummer == 0 && verschieden > 1)
+    // What a row fills in after finding no body is no working.
+    if (keinKoerper) continue;
+    if (s.koerper != 0 && !koerper && verschieden > 1)
       z_.push_back("Gefunden: " + std::to_string(verschieden) + " Körper; gezeigt wird dieser:");
-    Schritt(s, nummer);
+    koerper = koerper || s.koerper != 0;
+    Schritt(j, nummer);
   }
-  // The other bodies the general solver found, one line each.
-  if (!andere.empty()) {
-    z_.push_back("");
-    z_.push_back("Weitere Körper zu diesen Werten:");
-    for (int koerper : andere) {
-      std::string t;
-      for (int j = 0; j < r_.Anzahl(); ++j) {
-        const TSchritt& s = r_[j];
-        if (s.koerper != koerper || !s.fertig || s.groesse < 1) continue;
-        if (s.formel == TFormel::Spitzenvolumen) continue;  // no quantity of its own
-        if (!t.empty()) t += ", ";
-        t += Name(s.groesse) + " = " + Wert(s.ergebnis, s.groesse);
-      }
-      z_.push_back("   " + t);
-    }
-  }
+  Schluss(gezeigt, andere, nummer);
+  return z_;
+}
+
+// After the steps: the diameters, the other bodies, how the pass ended.
+void TSchreiber::Schluss(int gezeigt, const std::vector<int>& andere, int& nummer) {
+  // A cone shown by its diameters: each radius computed doubled at the end.
+  if (durchmesser_ && !gescheitert_ && r_.Abbruch().empty())
+    for (int i : {A1, A2})
+      if (!IstGegeben(i) && std::isfinite(Koerperwert(i, gezeigt)))
+        Durchmesser(i, Koerperwert(i, gezeigt), nummer);
+  if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = z_.size();
+  Weitere(andere);
   if (!r_.Abbruch().empty()) {
     gescheitert_ = true;
     z_.push_back("Fehlermeldung: " + FehlerboxText(r_.Abbruch()));
@@ -483,9 +537,9 @@ std::vector<std::string> TSchreiber::Zeilen(std::string_view status) {
     z_.push_back(
         "Angezeigt auf zwei Nachkommastellen gerundet; gerechnet wird mit den "
         "ungerundeten Werten.");
-  return z_;
 }
 
+namespace {
 // HTML of one line: escaped, ² and ³ as superscripts, √(…) as a root with its
 // bar over the radicand.
 std::string HtmlZeile(const std::string& zeile) {
@@ -523,8 +577,12 @@ std::string HtmlZeile(const std::string& zeile) {
   }
   return t;
 }
-
 }  // namespace
+
+}  // namespace rechenweg
+
+using rechenweg::HtmlZeile;
+using rechenweg::TSchreiber;
 
 std::string RechenwegText(const TRechenweg& r, std::string_view status, const TZahlformat& f) {
   TSchreiber s(r, f);

@@ -22,23 +22,32 @@ namespace {
 
 using namespace nr;
 
-// One step as the text shows it: "3. hs (Seitenhöhe)" and its formula line.
+// One step as the text shows it: "3. hs (Seitenhöhe)", the line that
+// states its result ("   hs = … = 5,66 cm", the last to begin so) and all
+// its lines.
 struct Schritt {
   std::string name;
   std::string formel;
+  std::vector<std::string> zeilen;
 };
 
 std::vector<Schritt> Schritte(const std::string& text) {
   static const std::regex kKopf(R"(^\d+\. (\S+) \(.*\)$)");
   std::vector<Schritt> s;
   std::istringstream in(text);
-  std::string zeile, vorige;
-  bool kopf = false;
+  std::string zeile;
+  bool drin = false;
   while (std::getline(in, zeile)) {
     std::smatch m;
-    if (kopf) s.push_back({vorige, zeile});
-    kopf = std::regex_match(zeile, m, kKopf);
-    if (kopf) vorige = m[1];
+    if (std::regex_match(zeile, m, kKopf)) {
+      s.push_back({m[1], "", {}});
+      drin = true;
+    } else if (drin && zeile.rfind("   ", 0) == 0) {
+      s.back().zeilen.push_back(zeile);
+      if (zeile.rfind("   " + s.back().name + " = ", 0) == 0) s.back().formel = zeile;
+    } else {
+      drin = false;
+    }
   }
   return s;
 }
@@ -118,13 +127,15 @@ void PrueftWerteUndFormeln(Fenster& w, const std::vector<Schritt>& s, std::array
                                                                                 << Text(w);
   }
   for (const Schritt& x : s) {
-    EXPECT_EQ(x.formel.rfind("   " + x.name + " = ", 0), 0u) << x.formel;
-    if (x.formel.find("Lösung") != std::string::npos) continue;
+    EXPECT_EQ(x.formel.rfind("   " + x.name + " = ", 0), 0u) << x.name << "\n" << Text(w);
+    // A step solved from equations or by a chain of formulas has more lines.
+    if (x.zeilen.size() != 1) continue;
     // Formula, numbers, result; "s = hs" has no numbers to put in.
     const bool gleich = x.formel.find(" = hs = ") != std::string::npos ||
                         x.formel.find(" = s = ") != std::string::npos;
     std::size_t gleichheiten = 0;
     for (std::size_t p = 0; (p = x.formel.find(" = ", p)) != std::string::npos; ++p) ++gleichheiten;
+    if (gleichheiten == 1) continue;  // solved with the unknown before it
     EXPECT_EQ(gleichheiten, (gleich ? 2u : 3u) + (x.name == "V")) << x.formel;
   }
 }
@@ -145,8 +156,8 @@ const Tabellenfall kTabelle[] = {
     {"a1a2h", {A1, A2, H}, {"Gr1", "Gr2", "V", "hs", "s", "M", "O", "α", "β", "H"}},
     {"a1a2hs", {A1, A2, HS}, {"Gr1", "Gr2", "h", "V", "s", "M", "O", "α", "β", "H"}},
     {"a1a2s", {A1, A2, S}, {"Gr1", "Gr2", "hs", "h", "V", "s", "M", "O", "α", "β", "H"}},
-    {"a1hV", {A1, H, V}, {"Gr1", "Gr2", "a2", "hs", "s", "M", "O", "α", "β", "H"}},
-    {"a2hoV", {A2, H, V}, {"Gr2", "Gr1", "a1", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"a1hV", {A1, H, V}, {"Gr1", "a2", "Gr2", "hs", "s", "M", "O", "α", "β", "H"}},
+    {"a2hoV", {A2, H, V}, {"Gr2", "a1", "Gr1", "hs", "s", "M", "O", "α", "β", "H"}},
     {"OGr1Gr2", {G1, G2, O}, {"M", "a2", "a1", "hs", "s", "h", "V", "α", "β", "H"}},
     {"Gr2OM", {G2, O, M}, {"Gr1", "a2", "a1", "hs", "s", "h", "V", "α", "β", "H"}},
     {"a1hsho", {A1, H, HS}, {"Gr1", "a2", "Gr2", "s", "M", "O", "V", "α", "β", "H"}},
@@ -190,6 +201,11 @@ TEST(Rechenweg, ConeNamesTheRadiiAndShowsEveryRowThatRan) {
     PrueftWerteUndFormeln(w, s, fall.gegeben);
     EXPECT_EQ(text.find("a1"), std::string::npos) << text;
     EXPECT_NE(text.find("Kegelstumpf"), std::string::npos);
+    // A cone's s is its slant line, never an edge.
+    EXPECT_EQ(text.find("Seitenkante"), std::string::npos) << text;
+    if (fall.gegeben[2] != S) {
+      EXPECT_NE(text.find(". s (Mantellinie)\n"), std::string::npos) << text;
+    }
     for (const Schritt& x : s) {
       const bool mantel = x.name == "M" && x.formel.find("M = O") == std::string::npos;
       const bool flaeche = x.name == "Gr1" && x.formel.find("Gr1 = (") == std::string::npos &&
@@ -301,8 +317,24 @@ TEST(Rechenweg, EveryValueCarriesTheBodysUnit) {
   }
 }
 
+// Lines (parts of them) that must stand in the text in this order, and
+// texts nowhere in it.
+void ZeilenInOrdnung(const std::string& text, const std::vector<std::string>& erwartet,
+                     const std::vector<std::string>& nirgends) {
+  std::size_t p = 0;
+  for (const std::string& z : erwartet) {
+    const std::size_t q = text.find(z, p);
+    ASSERT_NE(q, std::string::npos) << z << "\n" << text;
+    p = q + z.size();
+  }
+  for (const std::string& z : nirgends) {
+    EXPECT_EQ(text.find(z), std::string::npos) << z << "\n" << text;
+  }
+}
+
 // A cone given by diameters: the givens as typed, then each radius halved
-// from its diameter before the solvers' steps. Nothing of it elsewhere.
+// from its diameter before the solvers' steps, and a radius computed
+// doubled at the end. Nothing of it elsewhere.
 TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
   struct Fall {
     const char* name;
@@ -317,18 +349,20 @@ TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
        true,
        {kA1, kA2, kV},
        {"0", "24", "30", "1", "1", "1", "1", "1", "10 l", "1", "1"},
-       {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10000,00 cm³\n",
-        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
-        "2. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n3. ",
+       {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10,00 l\n",
+        "\n\n1. V (Volumen)\n   V = 10,00 l = 10000,00 cm³\n"
+        "2. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
+        "3. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n4. ",
         "= 17,39 cm\n"},
        {}},
       {"one diameter given, the other computed",
        true,
        {kA1, kH, kV},
        {"0", "24", "1", "10", "1", "1", "1", "1", "2638,94", "1", "1"},
-       {"Gegeben: d1 = 24,00 cm, h = 10,00 cm, V = 2638,94 cm³\n",
-        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n2. "},
-       {"d2"}},
+       {"Gegeben: d1 = 24,00 cm, h = 10,00 cm, V = 2638,94 cm³ = 2,64 l\n",
+        "\n\n1. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n2. ",
+        ". d2 (oberer Durchmesser)\n   d2 = 2 · r2 = 2 · 6,00 = 12,00 cm\n\n"},
+       {"d1 = 2 · r1"}},
       {"ticked in a pyramid",
        true,
        {kA1, kA2, kH},
@@ -350,16 +384,154 @@ TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
     w.tick(fall.flags);
     Wert_holen(w.k, w.f);
     ASSERT_TRUE(w.k.Berechnet) << w.k;
-    const std::string text = Text(w);
-    std::size_t p = 0;
-    for (const std::string& z : fall.erwartet) {
-      const std::size_t q = text.find(z, p);
-      ASSERT_NE(q, std::string::npos) << z << "\n" << text;
-      p = q + z.size();
-    }
-    for (const std::string& z : fall.nirgends) {
-      EXPECT_EQ(text.find(z), std::string::npos) << z << "\n" << text;
-    }
+    ZeilenInOrdnung(Text(w), fall.erwartet, fall.nirgends);
+  }
+}
+
+// The Rechenweg of a pass on edits typed as a pupil types them: the corner
+// count, then quantities by name with their texts.
+std::string Rechenweg(const std::string& ecken,
+                      std::initializer_list<std::pair<int, std::string>> eingaben,
+                      bool durchmesser = false) {
+  Fenster w;
+  w.f.durchmesserWert = durchmesser;
+  w.f.edits = {ecken, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  w.f.boxes.assign(17, false);
+  for (const auto& [i, t] : eingaben) {
+    w.f.Edit(i) = t;
+    if (i > 10)
+      w.f.zusatz[i - 11] = true;
+    else
+      w.f.boxes[16 - FlagDerGroesse(i)] = true;
+  }
+  Wert_holen(w.k, w.f);
+  return Text(w);
+}
+
+struct Wegfall {
+  const char* name;
+  std::string ecken;
+  std::initializer_list<std::pair<int, std::string>> eingaben;
+  std::vector<std::string> erwartet;
+  std::vector<std::string> nirgends;
+};
+
+TEST(Rechenweg, EachUnknownShowsTheEquationItSolvedAndHow) {
+  const Wegfall faelle[] = {
+      {"a quadratic: normal form, p and q, both roots, the one kept",
+       "4",
+       {{A1, "6"}, {H, "3"}, {V, "76"}},
+       {"2. a2 (obere Grundkante)\n", "   a2² + a1 · a2 + a1² − 3 · V / h = 0\n",
+        "   a2² + 6,00 · a2 + 36,00 − 76,00 = 0\n",
+        "   p = 6,00, q = a1² − 3 · V / h = 36,00 − 76,00 = −40,00\n",
+        "   a2 = −p / 2 ± √((p / 2)² − q) = −3,00 ± √(9,00 + 40,00) = −3,00 ± 7,00\n",
+        "   x₁ = 4,00; x₂ = −10,00 < 0 entfällt\n", "   a2 = x₁ = 4,00 cm\n",
+        "3. Gr2 (obere Grundfläche)\n   Gr2 = a2² = 4,00² = 16,00 cm²\n"},
+       {"a2 = √(Gr2)", "Lösung der Gleichung"}},
+      {"the same quadratic where the general solver meets it, a base area given",
+       "4",
+       {{G1, "100"}, {H, "3"}, {V, "200"}},
+       {"   a2² + 10,00 · a2 + 100,00 − 200,00 = 0\n", "   x₁ = 6,18; x₂ = −16,18 < 0 entfällt\n",
+        "   a2 = x₁ = 6,18 cm\n"},
+       {"Lösung der Gleichung", "näherungsweise"}},
+      {"an angle and H in mm: H in cm first, then the larger edge and h, one formula each",
+       "4",
+       {{A2, "11 cm"}, {ALPHA, "59"}, {HG, "208,9 mm"}},
+       {"Gegeben: a2 = 11,00 cm, α = 59,00°, H = 208,90 mm\n",
+        "1. H (Höhe der ganzen Pyramide)\n   H = 208,90 mm = 20,89 cm\n",
+        "2. a1 (untere Grundkante)\n   a1 = 2 · H / tan α = 2 · 20,89 / tan 59,00° = 25,10 cm\n",
+        "3. h (Höhe)\n   h = (a1 − a2) / 2 · tan α = (25,10 − 11,00) / 2 · tan 59,00° = 11,74 "
+        "cm\n"},
+       {"Lösung der Gleichung", "näherungsweise"}},
+      {"an edge, hs and α: h by the sine, then the other edge",
+       "4",
+       {{A1, "10"}, {HS, "4"}, {ALPHA, "60"}},
+       {"1. a2 (obere Grundkante)\n   h = hs · sin α = 4,00 · sin 60,00° = 3,46 cm\n",
+        "   a2 = a1 − 2 · h / tan α = 10,00 − 2 · 3,46 / tan 60,00° = 6,00 cm\n"},
+       {"Lösung der Gleichung", "Umgeformt"}},
+      {"an edge, h and s: the other edge by one formula",
+       "4",
+       {{A1, "10"}, {H, "3"}, {S, "4"}},
+       {"Gefunden: 2 Körper; gezeigt wird dieser:\n1. a2 (obere Grundkante)\n",
+        "   a2 = a1 − √2 · √(s² − h²) = 10,00 − √2 · √(4,00² − 3,00²) = 6,26 cm\n"},
+       {"Lösung der Gleichung", "Umgeformt"}},
+      {"an edge, h and H: the other edge by the intercept theorem",
+       "4",
+       {{A1, "10"}, {H, "3"}, {HG, "8"}},
+       {"   a2 = a1 · (H − h) / H = 10,00 · (8,00 − 3,00) / 8,00 = 6,25 cm\n"},
+       {"Lösung der Gleichung", "Umgeformt"}},
+      {"a cone's angle and both radii",
+       "0",
+       {{A1, "8"}, {A2, "3"}, {BETA, "50"}},
+       {"   h = (r1 − r2) · tan β = (8,00 − 3,00) · tan 50,00° = 5,96 cm\n"},
+       {"Lösung der Gleichung"}},
+      {"both base areas and M: the slant height, then h",
+       "4",
+       {{G1, "100"}, {G2, "36"}, {M, "70"}},
+       {"3. h (Höhe)\n   hs = 2 · M / (n · (a1 + a2)) = 2 · 70,00 / (4 · (10,00 + 6,00)) = 2,19 "
+        "cm\n",
+        "   h = √(hs² − ((a1 − a2) / 2)²) = √(2,19² − ((10,00 − 6,00) / 2)²) = 0,89 cm\n"},
+       {"Lösung der Gleichung"}},
+      {"an equation not solved by hand: the search, its interval, the check",
+       "4",
+       {{A1, "10"}, {HS, "3,2"}, {V, "180"}},
+       {"1. a2 (obere Grundkante)\n   hs = √(h² + ((10,00 − a2) / 2)²) = 3,20 cm\n",
+        "   V = h / 3 · (10,00² + 10,00 · a2 + a2²) = 180,00 cm³ = 180,00 ml\n",
+        "näherungsweise gelöst: gesucht nach dem Neigungswinkel der Seitenflächen zwischen 0,00° "
+        "und ",
+        "   a2 = 6,38 cm\n2. h (Höhe)\n   h = 2,64 cm\n",
+        "   Probe: V = 2,64 / 3 · (10,00² + 10,00 · 6,38 + 6,38²) = 180,00 cm³ = 180,00 ml ✓\n",
+        "   Probe: hs = √(2,64² + ((10,00 − 6,38) / 2)²) = 3,20 cm ✓\n"},
+       {"Lösung der Gleichung"}},
+  };
+  for (const Wegfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ZeilenInOrdnung(Rechenweg(fall.ecken, fall.eingaben), fall.erwartet, fall.nirgends);
+  }
+}
+
+// One unit for the whole working, the one most givens were typed in; a
+// given in another unit is converted first, then every value stands in it.
+TEST(Rechenweg, WorksInTheUnitMostGivensAreTypedIn) {
+  const Wegfall faelle[] = {
+      {"one given in mm among cm",
+       "4",
+       {{A1, "8 cm"}, {A2, "5 cm"}, {H, "63 mm"}},
+       {"Gegeben: a1 = 8,00 cm, a2 = 5,00 cm, h = 63,00 mm\n",
+        "\n1. h (Höhe)\n   h = 63,00 mm = 6,30 cm\n2. Gr1 (untere Grundfläche)\n",
+        "   V = h / 3 · (Gr1 + √(Gr1 · Gr2) + Gr2) = 6,30 / 3 · (64,00 + √(64,00 · 25,00) + 25,00) "
+        "= "
+        "270,90 cm³ = 270,90 ml\n",
+        "= 257,38 cm²\n"},
+       {" mm²", " mm³", "= 80,00"}},
+      {"two in mm, one untyped in the body's cm",
+       "4",
+       {{A1, "80 mm"}, {A2, "5"}, {H, "63 mm"}},
+       {"Gegeben: a1 = 80,00 mm, a2 = 5,00 cm, h = 63,00 mm\n",
+        "\n1. a2 (obere Grundkante)\n   a2 = 5,00 cm = 50,00 mm\n2. Gr1 ",
+        "= 270900,00 mm³ = 270,90 ml\n"},
+       {" cm²", " cm³"}},
+      {"a volume in litres is converted, its litres name no unit to work in",
+       "4",
+       {{A1, "12"}, {H, "10"}, {V, "2,5 l"}},
+       {"Gegeben: a1 = 12,00 cm, h = 10,00 cm, V = 2,50 l\n",
+        "\n1. V (Volumen)\n   V = 2,50 l = 2500,00 cm³\n"},
+       {}},
+      {"a given converted before the general solver's bodies",
+       "4",
+       {{A1, "10 cm"}, {HS, "32 mm"}, {V, "180"}},
+       {"\n1. hs (Seitenhöhe)\n   hs = 32,00 mm = 3,20 cm\n\nDie drei gegebenen Größen",
+        "Gefunden: 2 Körper; gezeigt wird dieser:\n2. a2 (obere Grundkante)\n"},
+       {" mm²", " mm³"}},
+      {"all in one unit: no conversion",
+       "4",
+       {{A1, "8 dm"}, {A2, "5 dm"}, {H, "6 dm"}},
+       {"Gegeben: a1 = 8,00 dm, a2 = 5,00 dm, h = 6,00 dm\n", "\n\n1. Gr1 (untere Grundfläche)\n"},
+       {" cm", " mm"}},
+  };
+  for (const Wegfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ZeilenInOrdnung(Rechenweg(fall.ecken, fall.eingaben), fall.erwartet, fall.nirgends);
   }
 }
 
@@ -417,6 +589,15 @@ TEST(Rechenweg, GeneralSolverShowsItsEquationAndEveryBody) {
       EXPECT_NE(text.find("drei Gleichungen"), std::string::npos) << text;
       const bool gesucht = text.find("es bleibt die Gleichung") != std::string::npos;
       EXPECT_EQ(gesucht, fall.suche) << text;
+      // Each unknown with the equation it solved: a found root comes with
+      // its search and a check of every given that must come out.
+      EXPECT_EQ(text.find("Lösung der Gleichung"), std::string::npos) << text;
+      if (text.find("näherungsweise gelöst") != std::string::npos) {
+        EXPECT_TRUE(fall.suche) << text;
+        EXPECT_NE(text.find("   Probe: "), std::string::npos) << text;
+        EXPECT_NE(text.find(" zwischen "), std::string::npos) << text;
+      }
+      EXPECT_EQ(text.find(" ✗"), std::string::npos) << text;
       // Two bodies or more: the others are listed with their values.
       // (The cone's status label says "Kegel" once the edits are written.)
       std::string status;
@@ -471,7 +652,7 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        {kA1, kH, kV},
        {8, 0, 3, 0, 0, 0, 0, 10, 0, 0},
        {"kein Körper: V ist zu klein; zu 64,00 cm² und h = 3,00 cm gehört mindestens V = 64,00 "
-        "cm³.",
+        "cm³ = 64,00 ml.",
         "Die Werte in den Feldern sind kein Körper."},
        true},
       {"volume too small, its least value beyond a double",
