@@ -65,8 +65,8 @@ std::string MitEinheit(double v, TArt art, const TZahlformat& f) {
   return art == TArt::Winkel ? t + z : t + " " + z;
 }
 
-std::string InLitern(double v, const TZahlformat& f) {
-  if (f.einheit == TEinheit::LE || !std::isfinite(v)) return "";
+bool InLiterfamilie(double v, const TZahlformat& f, double& wert, std::string_view& einheit) {
+  if (f.einheit == TEinheit::LE || !std::isfinite(v)) return false;
   // Powers of ten as whole numbers, so that 1000 cm³ is 1 l exactly.
   double liter = 0;
   if (f.einheit == TEinheit::Zoll) {
@@ -75,11 +75,26 @@ std::string InLitern(double v, const TZahlformat& f) {
     const int p = 3 * (Zehnerpotenz(f.einheit) + 1);
     liter = p >= 0 ? v * std::pow(10.0, p) : v / std::pow(10.0, -p);
   }
-  if (!std::isfinite(liter)) return "";
+  if (!std::isfinite(liter)) return false;
   const double betrag = std::fabs(liter);
-  if (betrag < 1) return Wertformat(liter * 1000, f.sep) + " ml";
-  if (betrag <= 10000) return Wertformat(liter, f.sep) + " l";
-  return Wertformat(liter / 1000, f.sep) + " m³";
+  if (betrag < 1) {
+    wert = liter * 1000;
+    einheit = "ml";
+  } else if (betrag <= 10000) {
+    wert = liter;
+    einheit = "l";
+  } else {
+    wert = liter / 1000;
+    einheit = "m³";
+  }
+  return true;
+}
+
+std::string InLitern(double v, const TZahlformat& f) {
+  double wert = 0;
+  std::string_view einheit;
+  if (!InLiterfamilie(v, f, wert, einheit)) return "";
+  return Wertformat(wert, f.sep) + " " + std::string(einheit);
 }
 
 std::string Literanzeige(double v, const TZahlformat& f) {

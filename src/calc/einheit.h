@@ -53,5 +53,8 @@ std::string MitEinheit(double v, TArt art, const TZahlformat& f);
 std::string Literanzeige(double v, const TZahlformat& f);
 // The same without "V = ": "4,84 l".
 std::string InLitern(double v, const TZahlformat& f);
+// The same as a number and its unit, for texts that write the number their
+// own way; false where InLitern gives "".
+bool InLiterfamilie(double v, const TZahlformat& f, double& wert, std::string_view& einheit);
 
 }  // namespace fm

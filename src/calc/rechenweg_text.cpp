@@ -1,5 +1,6 @@
 #include "calc/rechenweg_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -12,7 +13,7 @@
 #include "calc/koerpername.h"
 #include "calc/namen.h"
 #include "calc/rechenweg_schreiber.h"
-#include "calc/wertformat.h"
+#include "calc/zahltext.h"
 
 namespace fm {
 
@@ -34,17 +35,23 @@ std::string TSchreiber::Beschreibung(int i) const {
   return std::string(GroessenBeschreibung(i, kegel_));
 }
 
+// A negative number put into a formula stands in parentheses.
 std::string TSchreiber::Zahl(double x) const {
-  if (std::isnan(x)) return "(keine Zahl)";
-  if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
-  std::string t = Wertformat(x, f_.sep);
-  return t.front() == '-' ? "(" + t + ")" : t;
+  const std::string t = Vorzeichenzahl(x);
+  return t.rfind("−", 0) == 0 ? "(" + t + ")" : t;
 }
 
+// Two decimals, as the answers; a value that would show as 0,00 keeps three
+// significant digits, so that no factor of a formula reads as zero.
 std::string TSchreiber::Vorzeichenzahl(double x) const {
-  const std::string t = Zahl(x);
-  if (t.size() > 2 && t[0] == '(' && t[1] == '-') return "−" + t.substr(2, t.size() - 3);
-  return t;
+  if (std::isnan(x)) return "(keine Zahl)";
+  if (std::isinf(x)) return x > 0 ? "∞" : "(−∞)";
+  TZahlstil stil;
+  stil.sep = f_.sep;
+  const double betrag = std::fabs(x);
+  if (betrag > 0 && betrag < 0.005)
+    stil.nachkomma = std::min(15, 2 - static_cast<int>(std::floor(std::log10(betrag))));
+  return Zahltext(x, stil);
 }
 
 std::string TSchreiber::Wert(double x, TArt art) const {
@@ -58,8 +65,12 @@ std::string TSchreiber::MitLitern(double x, int i) const {
   std::string t = Wert(x, i);
   if (i == V && x >= 0) {
     // In m a large volume is in m³ already.
-    const std::string liter = InLitern(x, f_);
-    if (!liter.empty() && liter != t) t += " = " + liter;
+    double wert = 0;
+    std::string_view einheit;
+    if (InLiterfamilie(x, f_, wert, einheit)) {
+      const std::string liter = Vorzeichenzahl(wert) + " " + std::string(einheit);
+      if (liter != t) t += " = " + liter;
+    }
   }
   return t;
 }

@@ -350,7 +350,7 @@ TEST(Rechenweg, DiametersGivenAreHalvedFirst) {
        {kA1, kA2, kV},
        {"0", "24", "30", "1", "1", "1", "1", "1", "10 l", "1", "1"},
        {"Kegelstumpf\nGegeben: d1 = 24,00 cm, d2 = 30,00 cm, V = 10,00 l\n",
-        "\n\n1. V (Volumen)\n   V = 10,00 l = 10000,00 cm³\n"
+        "\n\n1. V (Volumen)\n   V = 10,00 l = 10\u202F000,00 cm³\n"
         "2. r1 (unterer Radius)\n   r1 = d1 / 2 = 24,00 / 2 = 12,00 cm\n"
         "3. r2 (oberer Radius)\n   r2 = d2 / 2 = 30,00 / 2 = 15,00 cm\n4. ",
         "= 17,39 cm\n"},
@@ -509,7 +509,7 @@ TEST(Rechenweg, WorksInTheUnitMostGivensAreTypedIn) {
        {{A1, "80 mm"}, {A2, "5"}, {H, "63 mm"}},
        {"Gegeben: a1 = 80,00 mm, a2 = 5,00 cm, h = 63,00 mm\n",
         "\n1. a2 (obere Grundkante)\n   a2 = 5,00 cm = 50,00 mm\n2. Gr1 ",
-        "= 270900,00 mm³ = 270,90 ml\n"},
+        "= 270\u202F900,00 mm³ = 270,90 ml\n"},
        {" cm²", " cm³"}},
       {"a volume in litres is converted, its litres name no unit to work in",
        "4",
@@ -665,8 +665,8 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        4,
        {kA1, kA2, kO},
        {8, 3, 0, 0, 0, 0, 0, 0, 50, 0},
-       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (-23,00) cm²",
-        "kein Körper: M = (-23,00) cm² ist negativ"},
+       {"   M = O − Gr1 − Gr2 = 50,00 − 64,00 − 9,00 = (−23,00) cm²",
+        "kein Körper: M = (−23,00) cm² ist negativ"},
        true},
       {"not possible",
        4,
@@ -704,7 +704,7 @@ TEST(Rechenweg, FailuresShowTheStepAndTheReason) {
        4,
        {kA1, kA2, kH},
        {8, 0, -4, 0, 0, 0, 0, 0, 0, 0},
-       {"h = (-4,00) cm ist negativ", "Die Werte in den Feldern sind kein Körper."},
+       {"h = (−4,00) cm ist negativ", "Die Werte in den Feldern sind kein Körper."},
        true},
       {"general solver, no body",
        4,
