@@ -9,6 +9,7 @@
 
 #include "calc/namen.h"
 #include "calc/rechenweg_schreiber.h"
+#include "calc/rechenweg_text.h"
 
 namespace fm::rechenweg {
 
@@ -58,6 +59,18 @@ TEinheit Arbeitseinheit(const TRechenweg& r, TEinheit koerper) {
 }
 
 }  // namespace
+
+}  // namespace fm::rechenweg
+
+namespace fm {
+
+TEinheit RechenwegEinheit(const TRechenweg& r, TEinheit koerper) {
+  return rechenweg::Arbeitseinheit(r, koerper);
+}
+
+}  // namespace fm
+
+namespace fm::rechenweg {
 
 TSchreiber::TSchreiber(const TRechenweg& r, const TZahlformat& f)
     : r_(r), f_(f), kegel_(r.Kegel()), durchmesser_(f.durchmesser && r.Kegel()) {

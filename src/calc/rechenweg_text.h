@@ -13,6 +13,10 @@ namespace fm {
 
 // status: what the status label shows; f: the decimal separator, the unit
 // every value is written in, and whether a cone's edges were diameters.
+// The unit the text works in: the one most givens were typed in, else
+// the body's.
+TEinheit RechenwegEinheit(const TRechenweg& r, TEinheit koerper);
+
 std::string RechenwegText(const TRechenweg& r, std::string_view status, const TZahlformat& f);
 std::string RechenwegHtml(const TRechenweg& r, std::string_view status, const TZahlformat& f);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "calc/einheit.h"
+#include "calc/groessen.h"
 #include "calc/rechenweg_abschnitt.h"
+#include "calc/rechenweg_text.h"
 #include "calc/zahltext.h"
 #include "pass/aufgabe_rechnen.h"
 
@@ -37,6 +40,23 @@ std::vector<std::string> Anwendungsweg(const Aufgabe& a, std::size_t j, char sep
   return zeilen;
 }
 
+// Where the Rechenweg works in another unit than the one asked, the answer
+// in its own line at the end: "h = 207,00 mm = 20,70 cm". Litres are
+// written where V stands already; angles have no unit to change.
+std::string Umrechnungszeile(const TGefragtLoesung& g, TEinheit arbeit) {
+  const TMass& m = g.mass;
+  if (m.groesse < 1 || m.groesse > kGroessen || m.liter || g.werte.size() != 1) return "";
+  if (arbeit == m.einheit || arbeit == TEinheit::LE || m.einheit == TEinheit::LE) return "";
+  const TArt art = ArtDerGroesse(m.groesse);
+  const int dim = art == TArt::Laenge ? 1 : art == TArt::Flaeche ? 2 : art == TArt::Volumen ? 3 : 0;
+  if (dim == 0) return "";
+  const double c = Millimeter(m.einheit) / Millimeter(arbeit);
+  double wert = g.werte[0];
+  for (int d = 0; d < dim; ++d) wert *= c;
+  return g.symbol + " = " + Zahltext(wert, ',') + " " + Einheitzeichen(arbeit, art) + " = " +
+         g.antworten[0];
+}
+
 }  // namespace
 
 TAufgabenLoesung AufgabeLoesen(const Aufgabe& a) {
@@ -55,6 +75,9 @@ TAufgabenLoesung AufgabeLoesen(const Aufgabe& a) {
     }
     for (const int q : Grundlagen(g.mass.groesse))
       Anhaengen(g.rechenweg, RechenwegZeilen(r.rechenweg, q, r.format));
+    if (const std::string z = Umrechnungszeile(g, RechenwegEinheit(r.rechenweg, r.format.einheit));
+        !z.empty())
+      g.rechenweg.push_back(z);
     if (Anwendungsgroesse(g.mass.groesse))
       Anhaengen(g.rechenweg, Anwendungsweg(a, j, r.format.sep));
     l.gefragt.push_back(std::move(g));

@@ -139,5 +139,34 @@ TEST(Loesung, BlaetterAllerStufen) {
       }
 }
 
+// The Rechenweg works in the unit most givens are in; an answer asked in
+// another ends its steps with its conversion, in a line of its own.
+TEST(Loesung, DieAntwortInDerGefragtenEinheit) {
+  const std::string gruppe(kZiffernabstand);
+  const struct {
+    const char* name;
+    TEinheit gegeben;
+    std::vector<std::string> schluss;  // the last line of V's steps, or none
+  } faelle[] = {
+      {"mm gegeben, cm³ gefragt", TEinheit::mm, {"V = 76" + gruppe + "000,00 mm³ = 76,00 cm³"}},
+      {"cm gegeben, cm³ gefragt", TEinheit::cm, {}},
+  };
+  for (const auto& f : faelle) {
+    const double k = f.gegeben == TEinheit::mm ? 10 : 1;
+    Aufgabe a = Quadratstumpf(6 * k, 4 * k, 3 * k, {{nr::V}}, {76});
+    for (TAngabe& g : a.gegeben) g.mass.einheit = f.gegeben;
+    const TAufgabenLoesung l = AufgabeLoesen(a);
+    ASSERT_EQ(l.gefragt.size(), 1u) << f.name;
+    const std::vector<std::string>& weg = l.gefragt[0].rechenweg;
+    ASSERT_FALSE(weg.empty()) << f.name << "\n" << Alles(l);
+    // V's own formula ends the steps, or stands just before the conversion.
+    const std::size_t formel = weg.size() - 1 - f.schluss.size();
+    EXPECT_NE(weg[formel].find("V = h / 3 · "), std::string::npos) << f.name << "\n" << Alles(l);
+    if (!f.schluss.empty()) {
+      EXPECT_EQ(weg.back(), f.schluss[0]) << f.name << "\n" << Alles(l);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fm::test
