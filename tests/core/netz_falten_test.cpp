@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/netz_koerper.h"
@@ -15,8 +14,6 @@
 
 namespace fm {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 std::string Koerpertext(const TKoerper& k) {
   return ::testing::PrintToString(k.Kegel ? 0 : k.Ecken) + " corners, a1 " +
