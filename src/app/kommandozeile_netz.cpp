@@ -37,7 +37,7 @@ constexpr TGegeben kGegebene[] = {
 constexpr std::size_t kGegebenAnzahl = std::size(kGegebene);
 
 struct TNetzAuftrag {
-  TEingabe eingabe;
+  TFeldeingabe eingabe;
   bool durchmesserGetippt = false;
   bool anordnungGewaehlt = false;
   TAnordnung anordnung = TAnordnung::Faecher;
@@ -57,7 +57,7 @@ QString Liste(const QStringList& namen) {
 // The givens into the window's edits, ticked, and the corner count.
 void GegebeneLesen(const std::array<TOption, kGegebenAnzahl>& gegeben, const TOption& ecken,
                    const TOption& durchmesser, TNetzAuftrag& a) {
-  TEingabe& e = a.eingabe;
+  TFeldeingabe& e = a.eingabe;
   // The values not given stand at 0, as a cleared window shows them.
   e.texte.fill("0");
   e.texte[0] = ecken.gesetzt ? ecken.wert.toStdString() : "4";

@@ -60,7 +60,7 @@ class TStilleForm : public FormPort {
 
 }  // namespace
 
-TEingabeRechnung EingabeRechnen(const TEingabe& e) {
+TEingabeRechnung EingabeRechnen(const TFeldeingabe& e) {
   TEingabeRechnung ergebnis;
   TStilleForm form(&ergebnis.rechenweg);
   form.einheit_ = e.einheit;
@@ -88,7 +88,7 @@ TEingabeRechnung EingabeRechnen(const TEingabe& e) {
 }
 
 TAufgabenRechnung AufgabeRechnen(const Aufgabe& a) {
-  TEingabe e;
+  TFeldeingabe e;
   e.einheit = a.grundeinheit;
   // The values not given stand at 0, as a cleared window shows them.
   e.texte.fill("0");

@@ -28,7 +28,7 @@ TAufgabenRechnung AufgabeRechnen(const Aufgabe& a);
 
 // The window's edits as typed (0 the corner count, 1..13 the quantities by
 // nr), the quantities ticked, the unit and the diameter tick.
-struct TEingabe {
+struct TFeldeingabe {
   std::array<std::string, 14> texte;
   std::array<bool, 14> angekreuzt{};
   TEinheit einheit = TEinheit::cm;
@@ -43,6 +43,6 @@ struct TEingabeRechnung : TAufgabenRechnung {
 
 // The same pass over texts typed as into the window, with the decimal comma.
 // Never throws.
-TEingabeRechnung EingabeRechnen(const TEingabe& e);
+TEingabeRechnung EingabeRechnen(const TFeldeingabe& e);
 
 }  // namespace fm
