@@ -170,11 +170,6 @@ TNetzDateien Machen(const TNetzAuftrag& a) {
   wahl.laschen = a.laschen;
   wahl.ohneGrundflaeche = a.ohneGrundflaeche;
   wahl.ohneDeckflaeche = a.ohneDeckflaeche;
-  // A layout the body cannot fold from is named before the net is made.
-  if (a.anordnungGewaehlt) {
-    const std::string nein = AnordnungNichtMoeglich(k, a.anordnung, wahl);
-    if (!nein.empty()) throw TFehler(nein + '.');
-  }
   if (!a.eichstriche.isEmpty()) {
     const TZahlformat f = r.format;
     const double schritt = WertLesen(a.eichstriche.toStdString(), f.sep, TArt::Volumen, f.einheit);
@@ -183,6 +178,12 @@ TNetzDateien Machen(const TNetzAuftrag& a) {
   TNetzDruck d;
   d.netz = Netz(k, wahl);
   if (!d.netz.da()) throw TFehler(d.netz.grund);
+  // A layout the body cannot fold from is refused; the net built tells, so
+  // the fan is not built twice.
+  if (a.anordnungGewaehlt) {
+    const std::string nein = AnordnungNichtMoeglich(k, a.anordnung, wahl, &d.netz);
+    if (!nein.empty()) throw TFehler(nein + '.');
+  }
   d.einheit = r.format.einheit;
   d.massstab = a.massstab;
   d.sep = r.format.sep;

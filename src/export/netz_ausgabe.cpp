@@ -130,10 +130,10 @@ std::vector<TBeschriftung> Beschriftungen(const TNetzDruck& d, const TSeitenplan
                                           QPaintDevice& geraet) {
   std::vector<TBeschriftung> b;
   const std::vector<TNetzZug> zuege = NetzZuege(d.netz, BlattAbbildung(plan));
-  for (const TNetzLabel& l : Seitenbeschriftungen(d, plan, zuege, geraet))
-    b.push_back({Text(l.text),
-                 {l.mitte.x - l.b / 2, l.mitte.y - l.h / 2, l.b, l.h},
-                 l.art == TLinienArt::Eichstrich});
+  for (const TNetzLabel& l : Seitenbeschriftungen(d, plan, zuege, geraet)) {
+    const TRechteckD k = Kasten(l);
+    b.push_back({Text(l.text), {k.x, k.y, k.b, k.h}, l.art == TLinienArt::Eichstrich});
+  }
   return b;
 }
 

@@ -123,7 +123,8 @@ void NetzMalen(QPainter& p, const std::vector<TNetzZug>& linien,
     p.drawPolyline(linie);
   }
   for (const TNetzLabel& b : beschriftungen) {
-    const QRectF k(b.mitte.x - b.b / 2, b.mitte.y - b.h / 2, b.b, b.h);
+    const TRechteckD kasten = Kasten(b);
+    const QRectF k(kasten.x, kasten.y, kasten.b, kasten.h);
     const QString text = QString::fromStdString(b.text);
     p.setPen(NetzFarbe(b.art));
     if (feld.isNull() || feld.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(k))

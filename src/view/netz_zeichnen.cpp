@@ -14,9 +14,8 @@ double Winkel(TPunktD v) {
 // Into (-pi, pi].
 double Gewickelt(double w) {
   constexpr double kPi = 3.14159265358979323846;
-  while (w > kPi) w -= 2 * kPi;
-  while (w <= -kPi) w += 2 * kPi;
-  return w;
+  w = std::remainder(w, 2 * kPi);
+  return w <= -kPi ? w + 2 * kPi : w;
 }
 
 }  // namespace
